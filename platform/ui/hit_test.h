@@ -1,0 +1,19 @@
+// What the interface has under a point of the screen: graphics that take touches, topmost first, less what groups,
+// masks and cut-outs let through. Screen points are pixels, y up.
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace brim {
+
+class Node;
+
+// The node of the topmost graphic that takes a touch there, or none.
+Node* HitTest(Vec2 screen_point);
+inline bool IsOverInterface(Vec2 screen_point) { return HitTest(screen_point) != nullptr; }
+
+// Between a node's own space and the screen, through its canvas or, for one in the world, the camera that shows it.
+Vec2 NodeToScreen(const Node& node, Vec2 local_point);
+Vec2 ScreenToNode(const Node& node, Vec2 screen_point);
+
+}  // namespace brim
