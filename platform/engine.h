@@ -3,13 +3,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "platform/time/date_time.h"
 
 namespace brim {
 
 class Clock;
+class FileSystem;
 class Scene;
 class Scheduler;
 class TweenPlayer;
@@ -19,6 +26,18 @@ struct EngineConfig {
   std::filesystem::path assets_folder;
   // Where the player's files are kept.
   std::filesystem::path data_folder;
+  // How the player's files are reached; when none, through the standard library.
+  std::shared_ptr<FileSystem> file_system;
+
+  // The defaults below repeat from run to run; the real game overrides them.
+  std::uint64_t random_seed = 1;
+  // Where the wall clock starts, in a zone `utc_offset` ahead of it; when none, it follows the system's clock and zone.
+  std::optional<DateTime> start_time = DateTime::Utc(2025, 3, 5, 12);
+  TimeSpan utc_offset;
+
+  // What only a desktop can do; either may be empty.
+  std::function<void(const std::string& text)> copy_to_clipboard;
+  std::function<void(const std::string& address)> open_page;
 };
 
 class Engine {

@@ -1,0 +1,52 @@
+// The player's files. A file is either its old or its new self, never half written, and one that cannot be read is set
+// aside rather than overwritten. Failures are logged; nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brim {
+
+class FileSystem;
+class JsonReader;
+
+class DataFolder {
+ public:
+  static DataFolder& Instance();
+
+  // The engine's folder.
+  DataFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // `name` is a file directly in the folder, such as "player_data.json".
+  bool Exists(std::string_view name) const;
+  // 0 for a missing file.
+  std::uintmax_t SizeOf(std::string_view name) const;
+  // None when the file is missing, or unreadable and now set aside.
+  std::optional<std::string> Read(std::string_view name);
+  // Hands the parsed file to `read`. False when it is missing, blank or null, and when parsing or `read` throws a
+  // JsonError, which sets the file aside; so let `read` assign its result last.
+  bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read);
+
+  // Replaces the whole file; on failure the old one stays.
+  bool Write(std::string_view name, std::string_view bytes);
+  // For logs, which may lose their last line.
+  bool Append(std::string_view name, std::string_view bytes);
+  bool Rename(std::string_view from, std::string_view to);
+  // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on.
+  void SetAside(std::string_view name, std::string_view reason);
+  // Deletes every file directly in the folder.
+  void Clear();
+
+ private:
+  std::filesystem::path path_;
+  std::shared_ptr<FileSystem> files_;
+};
+
+}  // namespace brim

@@ -1,0 +1,52 @@
+// Small values kept between runs, by key. Changes reach the disk together at the end of the frame.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace brim {
+
+class DataFolder;
+
+class StoredSettings {
+ public:
+  static constexpr std::string_view kFileName = "stored_settings.json";
+
+  static StoredSettings& Instance();
+
+  // Loads the file.
+  StoredSettings();
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // A key that is missing, or holds another type, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+  // Writes at once, if anything has changed since the last write that worked.
+  void Flush();
+  // The engine's call. After a failed write it tries again every few seconds rather than every frame.
+  void FlushAtFrameEnd();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+
+  DataFolder& folder_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool changed_ = false;
+  double next_attempt_time_ = 0;
+};
+
+}  // namespace brim
