@@ -33,7 +33,12 @@ class Component : public Tracked {
   // Holds a subscription until this component is destroyed.
   void Keep(Subscription subscription);
 
+  // True for a Visual. Drawing asks it of every component in every frame, which is too often for a dynamic_cast.
+  bool is_visual() const { return visual_; }
+
  protected:
+  void MarkVisual() { visual_ = true; }
+
   // Once, when the node is first active in the hierarchy.
   virtual void OnCreate() {}
   // Inside the call that makes IsActiveAndEnabled true or false.
@@ -74,6 +79,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool live_ = false;
   bool has_routines_ = false;
+  bool visual_ = false;
   std::uint8_t wanted_phases_ = (1 << kPhaseCount) - 1;
   std::uint8_t listed_phases_ = 0;
 };
