@@ -1,0 +1,29 @@
+#include "app/overlay_screens.h"
+
+#include "interface/framework/overlay/overlay_ui_manager.h"
+
+namespace brim {
+
+// Lowest priority first, one line a screen: overlays.Add<UIWinPanel>("WinPanel"). A screen suspends those listed before
+// it and waits for those listed after it, so whatever is opened from a screen that stays open must come later.
+void AddOverlayScreens([[maybe_unused]] OverlayUIManager& overlays) {
+  // Announcements at the start of a level: hard, bonus, feature, power-up.
+
+  // Guidance: the highlights and the third-stack tutorial.
+
+  // Power-ups: the use screens and the offer. Above guidance, since a use screen that has to wait cancels its power-up.
+
+  // The end of a level: win, keep playing, fail.
+
+  // The menu's pop-ups: rating, offers, daily rewards, the wheels.
+
+  // Race screens, then their onboardings, which open from their info buttons.
+
+  // Settings, then the quit-or-retry confirmation that opens from it.
+
+  // The in-game shop, then the lives refill, which opens from the shop and from the confirmation.
+
+  // What a purchase or a claim ends in: rewards, then the purchase result. Above everything that sells or gives.
+}
+
+}  // namespace brim

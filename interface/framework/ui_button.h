@@ -1,0 +1,33 @@
+// The game's button: every click plays a sound and a haptic, and it can shrink while pressed.
+#pragma once
+
+#include <string>
+
+#include "platform/services/haptics.h"
+#include "platform/ui/button.h"
+
+namespace brim {
+
+struct UIButtonOptions {
+  std::string click_sound_key = "Click";
+  HapticPreset click_haptic_preset = HapticPreset::LightImpact;
+  bool scale_animation = true;
+  // Its node's scale while pressed; released, it returns to 1.
+  float scale_animation_power = 0.94f;
+};
+
+class UIButton : public Button {
+ public:
+  explicit UIButton(UIButtonOptions options = {});
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  void PlayClickFeedback() const;
+  void ScaleTo(float scale);
+
+  UIButtonOptions options_;
+};
+
+}  // namespace brim
