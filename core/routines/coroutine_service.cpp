@@ -1,0 +1,53 @@
+#include "core/routines/coroutine_service.h"
+
+#include <algorithm>
+
+#include "platform/scene/scene.h"
+
+namespace brim {
+
+class CoroutineRunnerComponent : public Component {};
+
+void CoroutineService::Init() {
+  coroutine_runner_component_ =
+      Scene::Instance().persistent_root().AddChild("[CoroutineRunner]").Add<CoroutineRunnerComponent>();
+}
+
+void CoroutineService::Run(const std::shared_ptr<ACoroutine>& coroutine) {
+  if (!coroutine_runner_component_) return;
+  // The caller's pointer may be a member that the first step resets.
+  const std::shared_ptr<ACoroutine> started = coroutine;
+  const auto release = [this](ACoroutine& ended) { Release(ended); };
+  started->OnCanceled.Add(release);
+  started->OnCompleted.Add(release);
+  live_.push_back(started);
+
+  started->SetCoroutine(coroutine_runner_component_->StartRoutine(started->Perform(), started));
+  // A cancel during the first step found no handle to stop.
+  if (!started->IsRunning()) started->Halt();
+}
+
+void CoroutineService::Cancel(std::shared_ptr<ACoroutine> coroutine, bool force) {
+  if (!coroutine || !coroutine_runner_component_ || (!force && !coroutine->IsCancellable())) return;
+  coroutine->Halt();
+  coroutine->OnCanceled(*coroutine);
+}
+
+void CoroutineService::CancelAll(bool force) {
+  for (const auto& coroutine : std::vector(live_)) {
+    if (coroutine->IsRunning()) Cancel(coroutine, force);
+  }
+}
+
+void CoroutineService::CancelEndGameCoroutines() {
+  for (const auto& coroutine : std::vector(live_)) {
+    if (coroutine->IsRunning() && dynamic_cast<IGameEndCancelable*>(coroutine.get())) Cancel(coroutine, true);
+  }
+}
+
+void CoroutineService::Release(ACoroutine& coroutine) {
+  std::erase_if(live_, [&](const auto& live) { return live.get() == &coroutine; });
+  coroutine.Release();
+}
+
+}  // namespace brim
