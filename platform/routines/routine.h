@@ -53,7 +53,7 @@ inline Wait RealSeconds(float seconds) { return Wait(Wait::Kind::Time, seconds, 
 // Tested at once, without waiting when it already holds, and then once a frame.
 template <class Condition>
 Wait Until(Condition condition) {
-  static_assert(std::is_trivially_copyable_v<Condition>, "capture the routine's own variables by reference");
+  static_assert(std::is_trivially_destructible_v<Condition>, "capture the routine's own variables by reference");
   return Wait(Wait::Kind::Condition, condition);
 }
 

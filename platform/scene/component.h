@@ -76,6 +76,7 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool constructed_ = false;
   bool created_ = false;
+  bool start_listed_ = false;
   bool started_ = false;
   bool live_ = false;
   bool has_routines_ = false;

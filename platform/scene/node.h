@@ -200,6 +200,7 @@ class Node final : public Tracked {
   struct Construction {
     explicit Construction(Node& node);
     ~Construction();
+    static Node& Target();
     Node* outer;
   };
 
@@ -207,9 +208,11 @@ class Node final : public Tracked {
   void Adopt(Component* component);
   void Unlink();
   void RefreshActive();
-  void PropagateActive();
+  bool PropagateActive();
   void NotifyActiveChanged();
   void DestroySubtree();
+  template <class T>
+  Node& Change(T& field, const T& value);
   void Invalidate();
   void Resolve() const;
   Vec2 AnchorPoint() const;

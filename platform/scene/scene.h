@@ -61,7 +61,6 @@ class Scene {
   void Broadcast(const std::function<void(Component&)>& hook);
   void Enlist(Component& component);
   void FreeDestroyed();
-  void DestroyAll();
 
   std::unique_ptr<Node> persistent_root_;
   std::unique_ptr<Node> root_;

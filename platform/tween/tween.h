@@ -111,6 +111,9 @@ class Tween {
   Wait operator co_await() const;
 
  private:
+  template <class Change>
+  Tween Edit(Change change) const;
+
   std::shared_ptr<detail::TweenState> state_;
 };
 

@@ -1,0 +1,19 @@
+#include "tests/support/engine_test.h"
+
+namespace brim {
+
+EngineTest::EngineTest() {
+  config_.assets_folder = std::filesystem::path(SourceFolder()) / "data";
+  config_.data_folder = folder_.path();
+  Restart();
+}
+
+void EngineTest::Restart() { engine_.emplace(config_); }
+
+void EngineTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->Step(kFrame);
+}
+
+void EngineTest::RunFor(double seconds) { Step(RoundToInt(seconds / kFrame)); }
+
+}  // namespace brim

@@ -1,0 +1,46 @@
+#include "tests/support/sandbox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace brim {
+namespace {
+
+auto Containing(std::string_view text) {
+  return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() {
+  do {
+    path_ = std::filesystem::temp_directory_path() / fmt::format("brimtower-test-{:08x}", std::random_device()());
+  } while (!std::filesystem::create_directory(path_));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+LogWatch::LogWatch()
+    : capture_([this, echo = std::getenv("BRIM_LOG") != nullptr](LogLevel level, std::string_view line) {
+        lines_.emplace_back(line);
+        if (level == LogLevel::Error) errors_.emplace_back(line);
+        if (echo) std::puts(lines_.back().c_str());
+      }) {}
+
+LogWatch::~LogWatch() {
+  errors_.erase(std::unique(errors_.begin(), errors_.end()), errors_.end());
+  for (const std::string& error : errors_) ADD_FAILURE() << "Unexpected error in the log: " << error;
+}
+
+bool LogWatch::Contains(std::string_view text) const { return std::ranges::any_of(lines_, Containing(text)); }
+
+int LogWatch::TakeErrors(std::string_view text) { return static_cast<int>(std::erase_if(errors_, Containing(text))); }
+
+}  // namespace brim
