@@ -1,0 +1,18 @@
+// Builds the level's half of the game scene: cameras, backdrop, board, holder and the manager that runs them.
+#pragma once
+
+#include "level/game/level_hooks.h"
+
+namespace brim {
+
+class Node;
+
+// The backdrop's canvas lies below the main camera.
+inline constexpr int kBackdropOrder = -100;
+// Canvas units that play leaves free inside the screen's safe area, for the level display and the power-up bar.
+inline constexpr float kLevelDisplayHeight = 420;
+inline constexpr float kPowerUpBarHeight = 230;
+
+void BuildLevelScene(Node& root, LevelHooks hooks);
+
+}  // namespace brim
