@@ -57,8 +57,7 @@ class Ref {
     generation_ = Tracked::generations_[slot_];
   }
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return Tracked::generations_[slot_] == generation_ ? object_ : nullptr; }
   operator T*() const { return get(); }
