@@ -15,6 +15,7 @@
 
 namespace brim {
 
+class AudioOutput;
 class Clock;
 class FileSystem;
 class Scene;
@@ -28,6 +29,8 @@ struct EngineConfig {
   std::filesystem::path data_folder;
   // How the player's files are reached; when none, through the standard library.
   std::shared_ptr<FileSystem> file_system;
+  // When none, the game is silent.
+  std::shared_ptr<AudioOutput> audio_output;
 
   // The defaults below repeat from run to run; the real game overrides them.
   std::uint64_t random_seed = 1;

@@ -1,0 +1,119 @@
+#include "level/effects/reward_particles.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/common/common_types.h"
+#include "core/player/player_service.h"
+#include "core/sound/feedback.h"
+#include "platform/draw/canvas.h"
+#include "platform/draw/image.h"
+#include "platform/engine.h"
+#include "platform/particles/particle_image.h"
+#include "platform/scene/scene.h"
+
+namespace brim {
+namespace {
+
+constexpr const char* kItemId = "coins";
+
+struct RewardLayer {
+  Ref<Node> node;
+};
+
+struct GoalParticles {
+  int counter = 0;
+};
+
+}  // namespace
+
+Node& RewardCurrencyParent() {
+  Ref<Node>& layer = Engine::Global<RewardLayer>().node;
+  if (!layer) {
+    layer = Scene::Instance().root().AddChild("Rewards");
+    layer->Add<Canvas>(kRewardCanvasOrder);
+  }
+  return *layer;
+}
+
+AParticleImageComponent::AParticleImageComponent(EPoolId pool_id, ParticleImage& particle_image)
+    : AParticleComponent(pool_id, particle_image), particle_image_(particle_image) {}
+
+void AParticleImageComponent::OnRecycle() {
+  ParticleImage& emitter = particle_image_;
+  emitter.StopAndClear();
+  for (Signal<>* signal : {&emitter.started, &emitter.particle_finished, &emitter.first_particle_finished,
+                           &emitter.last_particle_finished, &emitter.stopped}) {
+    signal->Clear();
+  }
+  Settle();
+  AParticleComponent::OnRecycle();
+}
+
+void AParticleImageComponent::FlyTo(IPunchable& panel, Vec3 world_position, int count) {
+  node().SetParent(RewardCurrencyParent());
+  node().SetWorldPosition(world_position);
+  const Ref<Node> target = panel.GetTargetTransform();
+  particle_image_.particle_finished.Add([&panel, target] {
+    if (target) panel.PlayPunchEffect();
+    PlayFeedback(CommonTypes::SFX_CURRENCY);
+  });
+  particle_image_.SetBurst(count);
+  particle_image_.SetAttractor(target);
+  Play();
+}
+
+void GenericParticleComponent::SetSprite(Sprite sprite) { GetParticleImage().SetSprite(std::move(sprite)); }
+
+void GenericParticleComponent::Play(Vec3 world_position, IPunchable& panel, int count, Vec3 local_position_offset) {
+  FlyTo(panel, world_position, count);
+  node().SetPosition(node().position() + local_position_offset);
+}
+
+int GoalParticleComponent::Counter() { return Engine::Global<GoalParticles>().counter; }
+
+void GoalParticleComponent::Play(const Image& icon) {
+  GetParticleImage().SetSprite(icon.sprite());
+  GetParticleImage().SetAttractor(&icon.node());
+  if (!std::exchange(is_counted_, true)) ++Engine::Global<GoalParticles>().counter;
+  AParticleComponent::Play();
+}
+
+void GoalParticleComponent::Settle() {
+  if (std::exchange(is_counted_, false)) --Engine::Global<GoalParticles>().counter;
+}
+
+void HeartParticleComponent::Play(Vec3 world_position, IPunchable& lives_panel, int count) {
+  GetParticleImage().last_particle_finished.Add([this] { Settle(); });
+  FlyTo(lives_panel, world_position, count);
+}
+
+void HeartParticleComponent::Settle() { Invoke(std::exchange(OnAnimationCompleted, nullptr)); }
+
+void LevelRewardParticleComponent::Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount,
+                                        std::string item_type, ResourceFlowReason reason) {
+  CalculateFields(reward_amount);
+  item_type_ = std::move(item_type);
+  resource_flow_reason_ = reason;
+  GetParticleImage().particle_finished.Add([this] { CreditNextStep(); });
+  FlyTo(currency_panel, world_position, kStepCount);
+}
+
+void LevelRewardParticleComponent::CalculateFields(int rewards_amount) {
+  const int step = rewards_amount / kStepCount;
+  reward_amount_steps_.fill(step);
+  reward_amount_steps_.back() = std::max(rewards_amount - step * (kStepCount - 1), 0);
+  index_counter_ = 0;
+}
+
+void LevelRewardParticleComponent::CreditNextStep() {
+  if (index_counter_ >= kStepCount) return;
+  const int step = reward_amount_steps_[index_counter_++];
+  PlayerService::Instance()->IncreaseCurrency(step, item_type_, kItemId, resource_flow_reason_);
+}
+
+void LevelRewardParticleComponent::Settle() {
+  while (index_counter_ < kStepCount) CreditNextStep();
+}
+
+}  // namespace brim

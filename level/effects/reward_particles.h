@@ -1,0 +1,115 @@
+// Pooled effects that fly across the interface to a panel. Positions are canvas points. Whatever an effect owes the
+// player is settled even when it is taken back early.
+//
+//   PoolService::Instance()->Get<HeartParticleComponent>(EPoolId::HeartParticle)->Play(start, lives_panel, 5);
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/pools/punchable.h"
+#include "level/effects/particle_component.h"
+#include "platform/draw/sprite.h"
+#include "platform/services/resource_flow.h"
+
+namespace brim {
+
+class Image;
+class ParticleImage;
+
+// Over panels and pop-ups, under the loading curtain.
+inline constexpr int kRewardCanvasOrder = 900;
+
+// The node that rewards fly in: a canvas of the current scene, made when first asked for.
+Node& RewardCurrencyParent();
+
+// Whoever listens to the emitter is forgotten when the effect goes back to its pool.
+class AParticleImageComponent : public AParticleComponent {
+ public:
+  ParticleImage& GetParticleImage() const { return particle_image_; }
+
+  void OnRecycle() final;
+
+ protected:
+  AParticleImageComponent(EPoolId pool_id, ParticleImage& particle_image);
+
+  // Each arrival punches the panel, with a sound and a haptic.
+  void FlyTo(IPunchable& panel, Vec3 world_position, int count);
+  // Settles what is still owed as the effect goes back, before OnPooled is raised.
+  virtual void Settle() {}
+
+ private:
+  void OnDestroy() override { Settle(); }
+
+  ParticleImage& particle_image_;
+};
+
+// Icons of any reward.
+class GenericParticleComponent final : public AParticleImageComponent {
+ public:
+  static constexpr EPoolId kPoolId = EPoolId::GenericRewardFX;
+
+  explicit GenericParticleComponent(ParticleImage& emitter) : AParticleImageComponent(kPoolId, emitter) {}
+
+  void SetSprite(Sprite sprite);
+  void Play(Vec3 world_position, IPunchable& panel, int count, Vec3 local_position_offset = Vec3(0));
+};
+
+// One copy of a goal's icon, flying to that icon. The caller places the effect and listens for the arrival.
+class GoalParticleComponent final : public AParticleImageComponent {
+ public:
+  static constexpr EPoolId kPoolId = EPoolId::GoalParticle;
+
+  // How many have been played and are not back in their pool. The end of a level waits for 0.
+  static int Counter();
+
+  explicit GoalParticleComponent(ParticleImage& emitter) : AParticleImageComponent(kPoolId, emitter) {}
+
+  void Play(const Image& icon);
+
+ private:
+  void Settle() override;
+
+  bool is_counted_ = false;
+};
+
+class HeartParticleComponent final : public AParticleImageComponent {
+ public:
+  static constexpr EPoolId kPoolId = EPoolId::HeartParticle;
+
+  explicit HeartParticleComponent(ParticleImage& emitter) : AParticleImageComponent(kPoolId, emitter) {}
+
+  void Play(Vec3 world_position, IPunchable& lives_panel, int count);
+
+  // Set before Play. Runs exactly once: at the last arrival, or else as the effect goes back to its pool.
+  Action OnAnimationCompleted;
+
+ private:
+  void Settle() override;
+};
+
+// Ten coins, each of which credits a tenth of the reward as it arrives.
+class LevelRewardParticleComponent final : public AParticleImageComponent {
+ public:
+  static constexpr EPoolId kPoolId = EPoolId::LevelRewardParticle;
+
+  explicit LevelRewardParticleComponent(ParticleImage& emitter) : AParticleImageComponent(kPoolId, emitter) {}
+
+  void Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount, std::string item_type,
+            ResourceFlowReason reason);
+
+ private:
+  static constexpr int kStepCount = 10;
+
+  void CalculateFields(int rewards_amount);
+  void CreditNextStep();
+  void Settle() override;
+
+  std::array<int, kStepCount> reward_amount_steps_{};
+  // The next step to credit; nothing is owed before Play.
+  int index_counter_ = kStepCount;
+  std::string item_type_;
+  ResourceFlowReason resource_flow_reason_ = ResourceFlowReason::Other;
+};
+
+}  // namespace brim
