@@ -20,14 +20,14 @@ class UIButton : public Button {
  public:
   explicit UIButton(UIButtonOptions options = {});
 
-  void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent& event) override;
+ protected:
+  void Redraw(SelectionState state, bool instant) override;
 
  private:
   void PlayClickFeedback() const;
-  void ScaleTo(float scale);
 
   UIButtonOptions options_;
+  bool scaled_ = false;
 };
 
 }  // namespace brim

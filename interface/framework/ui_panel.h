@@ -3,10 +3,15 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace brim {
 
 class CanvasGroup;
+
+// The node's canvas group, added if it has none.
+CanvasGroup& CanvasGroupOn(Node& node);
+inline TweenId PanelFadeId(const Component& panel) { return {panel, "_UpdateCanvasState"}; }
 
 class UIPanel : public Component {
  public:

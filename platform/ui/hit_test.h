@@ -2,11 +2,16 @@
 // masks and cut-outs let through. Screen points are pixels, y up.
 #pragma once
 
-#include "platform/base/math.h"
+#include "platform/draw/visual.h"
 
 namespace brim {
 
-class Node;
+// Makes its node's rectangle take touches without drawing anything.
+class HitArea : public Drawable {
+ public:
+  HitArea() { SetRaycastTarget(); }
+  void Paint(Painter&) const override {}
+};
 
 // The node of the topmost graphic that takes a touch there, or none.
 Node* HitTest(Vec2 screen_point);

@@ -10,6 +10,8 @@
 namespace brim {
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
+// Of the axis in a vector.
+constexpr int Index(Axis axis) { return static_cast<int>(axis); }
 
 // Brings every layout under `root` up to date now, for code that must read positions or sizes in this frame.
 void RebuildLayout(Node& root);
@@ -27,10 +29,13 @@ class Layout : public Component {
   const std::vector<Node*>& items() const { return items_; }
   // Puts the child's top left corner that far right of, and below, the node's.
   static void PlaceItem(Node& child, Vec2 from_top_left, Vec2 size);
+  // An anchor as fractions measured, like the layouts' places, right and down.
+  static Vec2 FromTopLeft(Vec2 point) { return {point.x, 1 - point.y}; }
+  static Vec2 Total(Insets padding) { return {padding.left + padding.right, padding.top + padding.bottom}; }
   // Gives the node that length on one axis, however it is anchored.
   void SetLength(Axis axis, float length);
-  // What the arrangement depends on beyond the sizes of the node and its children.
-  virtual Vec2 OtherInputs() { return {}; }
+  // A hash of what the arrangement depends on beyond the sizes of the node and its children.
+  virtual std::uint64_t OtherInputs() const { return 0; }
 
  private:
   void OnLateUpdate() override;
@@ -94,7 +99,7 @@ class TextFitter : public Layout {
 
  private:
   void Arrange() override;
-  Vec2 OtherInputs() override;
+  std::uint64_t OtherInputs() const override;
 
   Axis axis_;
 };

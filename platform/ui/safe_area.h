@@ -1,4 +1,4 @@
-// Keeps a node that fills its canvas clear of the screen's notch and system bars.
+// Makes a node fill its canvas, less what the screen's notch and system bars cover.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -6,11 +6,10 @@
 namespace brim {
 
 class SafeAreaFitter : public Component {
- protected:
-  void OnEnable() override { Fit(); }
+ public:
+  SafeAreaFitter();
 
  private:
-  void OnUpdate() override { Fit(); }
   void Fit();
 };
 

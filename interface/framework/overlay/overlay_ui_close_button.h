@@ -25,6 +25,7 @@ class OverlayUICloseButton {
   void SetBackgroundCloseButtonEnabled(bool enabled);
 
  private:
+  void Bind(Button& button);
   void OnCloseButtonPressed();
   void Refresh();
 

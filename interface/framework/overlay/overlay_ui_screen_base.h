@@ -113,6 +113,7 @@ class OverlayUIScreenBase : public Component {
   Action BeginTransition(Phase phase, Action complete);
   void CompleteTransitionsUpTo(int number);
   void FinishHiding();
+  void SettleInFront();
   void PutAway();
 
   OverlayUIScreenReferences references_;

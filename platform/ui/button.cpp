@@ -1,0 +1,9 @@
+#include "platform/ui/button.h"
+
+namespace brim {
+
+void Button::Click() {
+  if (CanAct()) clicked();
+}
+
+}  // namespace brim
