@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "platform/input/pointer.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween_player.h"
+#include "platform/ui/pointer_router.h"
 
 namespace brim {
 
@@ -36,6 +38,8 @@ void Engine::Step(double real_seconds) {
   clock_->Advance(real_seconds);
   scene_->FinishPendingLoad();
   scene_->StartNewComponents();
+  Pointer::Instance().Deliver();
+  PointerRouter::Instance().Route();
   scene_->Update();
   tweens_->Step(*clock_);
   scene_->Animate();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/services/haptics.h"
+#include "platform/services/device.h"
 #include "platform/ui/button.h"
 
 namespace brim {

@@ -3,29 +3,17 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
-#include "platform/base/type_name.h"
-#include "platform/engine.h"
 
 namespace brim {
 namespace {
 
 using enum OverlayOperationResult::ResultType;
 
-Ref<OverlayUIManager>& RecordedInstance() { return Engine::Global<Ref<OverlayUIManager>>(); }
-
 bool Holds(const OverlayUIManager::Screens& screens, const OverlayUIScreenBase* overlay) {
   return std::ranges::find(screens, overlay) != screens.end();
 }
 
 }  // namespace
-
-OverlayUIManager* OverlayUIManager::Instance() { return RecordedInstance(); }
-
-void OverlayUIManager::OnCreate() {
-  if (Instance()) return node().Destroy();
-  RecordedInstance() = this;
-  node().KeepAcrossLoads();
-}
 
 void OverlayUIManager::InitializeAllOverlays() {
   for (OverlayUIScreenBase* overlay : overlays_list_with_higher_priority_last_) {
@@ -80,7 +68,7 @@ OverlayOperationResult OverlayUIManager::TryShowOverlayUIOrAddOnQueue(const std:
     return TryShowOverlayUIOrAddOnQueue(overlay, ignore_if_present, ignore_priority);
   }
   LogError("[Overlay UI] cannot find overlay UI with type {}, add it on _overlaysListWithHigherPriorityLast",
-           TypeName(type));
+           detail::ClassName(type));
   return {FailedNotOnAvailableUI};
 }
 

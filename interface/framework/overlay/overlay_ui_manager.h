@@ -7,18 +7,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/common/singleton.h"
 #include "interface/framework/overlay/overlay_operation_result.h"
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
 
 namespace brim {
 
-class OverlayUIManager : public Component {
+class OverlayUIManager : public FunctioningSingletonMB<OverlayUIManager> {
  public:
   using Screens = std::vector<OverlayUIScreenBase*>;
   static constexpr int kInitialCanvasSortOrderIndex = 100;
-
-  // The first one created, which is kept across scene loads; later ones destroy themselves.
-  static OverlayUIManager* Instance();
 
   // Builds a screen that outranks all those added before it.
   template <class T, class... Args>
@@ -86,9 +84,6 @@ class OverlayUIManager : public Component {
 
   // Whenever another screen becomes the front.
   Signal<OverlayUIScreenBase&> OnAnyOverlayShownOnForeground;
-
- protected:
-  void OnCreate() override;
 
  private:
   OverlayOperationResult TryShowOverlayUIOrAddOnQueue(const std::type_info& type, bool ignore_if_present,

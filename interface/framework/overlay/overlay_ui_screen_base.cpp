@@ -60,8 +60,8 @@ void OverlayUIScreenBase::Hide(Action on_completed, bool immediately) {
   Action complete = BeginTransition(Phase::Hiding, [this] {
     if (IsHiding()) phase_ = Phase::Away;
     const std::vector<Action> callbacks = std::exchange(hide_callbacks_, {});
-    OnHideCompletedEvent();
-    // A failing callback must not leave the screen blocking the game.
+    // A failing listener must not leave the screen blocking the game.
+    LogFailures(node().name(), OnHideCompletedEvent);
     for (const Action& callback : callbacks) LogFailures(node().name(), [&] { Invoke(callback); });
     OnHideCompleted();
   });
