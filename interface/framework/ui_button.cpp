@@ -1,7 +1,6 @@
 #include "interface/framework/ui_button.h"
 
-#include "core/sound/sound_service.h"
-#include "core/sound/vibration_service.h"
+#include "core/sound/feedback.h"
 #include "platform/scene/node.h"
 #include "platform/tween/tween.h"
 
@@ -13,7 +12,7 @@ constexpr float kScaleSeconds = 0.125f;
 }  // namespace
 
 UIButton::UIButton(UIButtonOptions options) : options_(std::move(options)) {
-  clicked.Add([this] { PlayClickFeedback(); });
+  clicked.Add([this] { PlayFeedback(options_.click_sound_key, options_.click_haptic_preset); });
 }
 
 // Driven by the selection state, so a button that cannot act stays still and one hidden while pressed springs back.
@@ -23,11 +22,6 @@ void UIButton::Redraw(SelectionState state, bool instant) {
   if (!options_.scale_animation || std::exchange(scaled_, pressed) == pressed) return;
   tween::Kill(*this, true);
   tween::Scale(node(), pressed ? options_.scale_animation_power : 1, kScaleSeconds).SetId(*this);
-}
-
-void UIButton::PlayClickFeedback() const {
-  if (auto* sounds = SoundService::Instance()) sounds->Play(options_.click_sound_key, 0);
-  if (auto* vibration = VibrationService::Instance()) vibration->Haptic(options_.click_haptic_preset);
 }
 
 }  // namespace brim

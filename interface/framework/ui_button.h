@@ -24,8 +24,6 @@ class UIButton : public Button {
   void Redraw(SelectionState state, bool instant) override;
 
  private:
-  void PlayClickFeedback() const;
-
   UIButtonOptions options_;
   bool scaled_ = false;
 };
