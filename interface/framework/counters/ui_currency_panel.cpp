@@ -1,0 +1,32 @@
+#include "interface/framework/counters/ui_currency_panel.h"
+
+#include "core/events/event_service.h"
+#include "core/events/player_events.h"
+#include "core/player/player_service.h"
+#include "interface/framework/counters/counter_events.h"
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "platform/ui/button.h"
+
+namespace brim {
+
+UICurrencyPanel::UICurrencyPanel(bool interactive) : CounterPanel("icons/coin", theme::kGold) {
+  if (!interactive) return;
+  AddPlusButton("AddCoins").clicked.Add([this] { OnPlusButtonPressed(); });
+  ShowPlus(true);
+}
+
+void UICurrencyPanel::UpdateContent() {
+  if (const auto* player = PlayerService::Instance()) pill().label.SetText(FormatLargeNumber(player->GetCurrency()));
+}
+
+void UICurrencyPanel::OnPlusButtonPressed() {
+  LogInfo("[Coins] Coin plus button pressed");
+  events::Publish(CoinShopRequestedEvent{});
+}
+
+Subscription UICurrencyPanel::SubscribeToChanges() {
+  return events::Subscribe<CurrencyUpdatedEvent>([this](const auto&) { UpdateContent(); });
+}
+
+}  // namespace brim
