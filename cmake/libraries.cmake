@@ -11,3 +11,8 @@ target_link_libraries(desktop_libraries INTERFACE $<LINK_ONLY:PkgConfig::DESKTOP
 list(TRANSFORM DESKTOP_INCLUDE_DIRS PREPEND "-isystem" OUTPUT_VARIABLE desktop_includes)
 file(GLOB_RECURSE desktop_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/desktop/*.cpp)
 set_source_files_properties(${desktop_sources} PROPERTIES COMPILE_OPTIONS "${desktop_includes}")
+
+# The programs look for the font beside themselves.
+find_file(GAME_FONT Dosis-ExtraBold.otf REQUIRED NO_CMAKE_FIND_ROOT_PATH
+          PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/dosis dosis OTF)
+configure_file(${GAME_FONT} ${PROJECT_BINARY_DIR}/Dosis-ExtraBold.otf COPYONLY)

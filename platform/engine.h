@@ -16,6 +16,7 @@
 namespace brim {
 
 class AudioOutput;
+class ArtDecoder;
 class Clock;
 class FileSystem;
 class Scene;
@@ -31,6 +32,8 @@ struct EngineConfig {
   std::shared_ptr<FileSystem> file_system;
   // When none, the game is silent.
   std::shared_ptr<AudioOutput> audio_output;
+  // Needed for pictures, and for texts to have their true widths.
+  std::shared_ptr<ArtDecoder> art_decoder;
 
   // The defaults below repeat from run to run; the real game overrides them.
   std::uint64_t random_seed = 1;

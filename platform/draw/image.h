@@ -52,7 +52,9 @@ class Image : public ChainedGraphic<Image> {
   Image& SetRadius(float radius);
   // Blurs the edge over this distance: soft shadows and glows.
   Image& SetSoftness(float softness);
-  // A band along the inside of the edge, which fades with the image. Around a box of colour kClear, it is a ring.
+  // Leaves only a band of this width inside the edge.
+  Image& SetRing(float width);
+  // A band of another colour along the inside of the edge, which fades with the image.
   Image& SetOutline(Color color, float width);
   // A copy of the box behind it, which fades with it: a button's lip, or with softness a drop shadow.
   Image& SetShadow(Color color, Vec2 offset, float softness = 0);
@@ -60,8 +62,9 @@ class Image : public ChainedGraphic<Image> {
   void Paint(Painter& painter) const override;
 
  private:
+  Rect ShownRect() const;
+  void ApplyLighting(Painter& painter, const Rect& rect) const;
   void PaintBox(Painter& painter, const Rect& rect) const;
-  void PaintSprite(Painter& painter, const Rect& rect) const;
   void PaintSliced(Painter& painter, const Rect& rect) const;
   void PaintTiled(Painter& painter, const Rect& rect) const;
   void PaintFilled(Painter& painter, const Rect& rect) const;
@@ -78,6 +81,7 @@ class Image : public ChainedGraphic<Image> {
   float fill_amount_ = 1;
   float radius_ = 0;
   float softness_ = 0;
+  float ring_ = 0;
   Color outline_color_ = kClear;
   float outline_width_ = 0;
   Color shadow_color_ = kClear;

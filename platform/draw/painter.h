@@ -27,7 +27,7 @@ struct BoxStyle {
 
 class Painter {
  public:
-  Painter(DrawList& list, Atlas& atlas) : list_(list), atlas_(atlas) {}
+  Painter(DrawList& list, Atlas& atlas);
 
   // Starts on an item; for the composer.
   void Begin(const DrawItem& item, const Mat4& view_projection);
@@ -44,6 +44,7 @@ class Painter {
   // Multiplies colours by a blend that runs between two points.
   void SetGradient(Vec2 from, Color from_color, Vec2 to, Color to_color);
   void ClearGradient() { gradient_.reset(); }
+  // A location outside 0..1 turns it off.
   void SetShine(const Rect& rect, float location);
   // Keeps only the side of the line through `point` that `normal` points to. Up to two at a time.
   void AddCut(Vec2 point, Vec2 normal);
@@ -80,13 +81,17 @@ class Painter {
   void ClipToMask(Polygon& polygon) const;
   Vec3 Project(Vec2 point) const { return origin_ + x_axis_ * point.x + y_axis_ * point.y; }
   float SpriteDetail() const;
+  Color ColorAt(Vec2 point, Color color) const;
 
   DrawList& list_;
   Atlas& atlas_;
+  Vec2 half_screen_;
+  float canvas_scale_;
   const DrawItem* item_ = nullptr;
   const Mat4* view_projection_ = nullptr;
   bool on_canvas_ = false;
   // Views are orthographic, so the plane being painted maps to the screen by three vectors.
+  // They are in pixels from the screen's centre, with depth from -1 to 1.
   Vec3 origin_, x_axis_, y_axis_;
   float pixels_per_unit_ = 1;
   bool additive_ = false;

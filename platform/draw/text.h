@@ -7,17 +7,16 @@
 // <sprite=0> and <sprite name=coin>. Anything else between angle brackets is shown as it stands.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/draw/graphic.h"
 #include "platform/draw/sprite.h"
+#include "platform/draw/text_layout.h"
 
 namespace brim {
-
-struct TextLayout;
 
 // The pictures that <sprite> tags name, numbered in the order added. A name that was not added is taken as a Sprite's.
 class InlineSprites {
@@ -35,7 +34,6 @@ class InlineSprites {
 class Text : public ChainedGraphic<Text> {
  public:
   explicit Text(std::string_view text = {}, float font_size = 48, Color color = kWhite);
-  ~Text() override;
 
   const std::string& text() const { return text_; }
   // Costs nothing when the text is the same.
@@ -43,7 +41,7 @@ class Text : public ChainedGraphic<Text> {
   // As the player reads it, without the tags.
   std::string PlainText() const;
 
-  float font_size() const { return font_size_; }
+  float font_size() const { return format_.font_size; }
   Text& SetFontSize(float size);
   // One of the `anchor` points.
   Text& SetAlignment(Vec2 alignment);
@@ -68,16 +66,13 @@ class Text : public ChainedGraphic<Text> {
   void Paint(Painter& painter) const override;
 
  private:
+  const std::vector<RichLetter>& Letters() const;
   const TextLayout& Layout() const;
-  template <class T>
-  Text& SetLayoutInput(T& member, T value);
+  void PaintBacking(Painter& painter, Color color, Vec2 offset) const;
+  void PaintLine(Painter& painter, const TextLayout::Line& line) const;
 
   std::string text_;
-  float font_size_;
-  Vec2 alignment_ = anchor::kCenter;
-  bool wrap_ = false;
-  float shrink_limit_ = 0.3f;
-  float line_spacing_ = 1;
+  TextFormat format_;
   Color outline_color_ = kClear;
   float outline_width_ = 0;
   Color shadow_color_ = kClear;
@@ -85,8 +80,11 @@ class Text : public ChainedGraphic<Text> {
   Color gradient_top_ = kWhite;
   Color gradient_bottom_ = kWhite;
 
-  struct Cache;
-  std::unique_ptr<Cache> cache_;
+  // Worked out when first needed, and again only after a change.
+  mutable bool parsed_ = false;
+  mutable std::vector<RichLetter> letters_;
+  mutable std::optional<std::pair<TextFormat, Rect>> arranged_for_;
+  mutable TextLayout layout_;
 };
 
 }  // namespace brim

@@ -1,0 +1,35 @@
+#include "platform/desktop/folders.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+namespace brim {
+namespace {
+
+std::filesystem::path TakePath(char* text, const std::string& what) {
+  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+  if (!owned) throw std::runtime_error("cannot find " + what + ": " + SDL_GetError());
+  return std::filesystem::path(text).parent_path();
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() { return TakePath(SDL_GetBasePath(), "the program's folder"); }
+
+std::filesystem::path FindAssetsFolder() {
+  for (std::filesystem::path folder = ProgramFolder();; folder = folder.parent_path()) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(folder / "data" / "art", ignored)) return folder / "data";
+    if (folder == folder.parent_path()) break;
+  }
+  throw std::runtime_error("cannot find the game's data/ folder in or above " + ProgramFolder().string());
+}
+
+std::filesystem::path UserDataFolder(const char* application) {
+  return TakePath(SDL_GetPrefPath("", application), "a folder for saved games");
+}
+
+}  // namespace brim

@@ -1,0 +1,29 @@
+// Turns the scene into a draw list. Needs no graphics card, and once warm allocates nothing.
+#pragma once
+
+#include "platform/draw/atlas.h"
+#include "platform/draw/draw_list.h"
+#include "platform/draw/draw_order.h"
+
+namespace brim {
+
+class Composer {
+ public:
+  static Composer& Instance();
+
+  // Composes the scene as it stands. False when the picture is the same as the one before.
+  bool Compose();
+
+  const DrawList& list() const { return list_; }
+  Atlas& atlas() { return atlas_; }
+
+ private:
+  void Paint(const std::vector<DrawItem>& items);
+
+  DrawOrder order_;
+  Atlas atlas_;
+  DrawList list_, previous_;
+  Vec2Int window_size_{0};
+};
+
+}  // namespace brim
