@@ -112,10 +112,18 @@ Rect Image::ShownRect() const {
 void Image::PaintFilled(Painter& painter, const Rect& rect) const {
   const Vec2 filled = rect.size() * fill_amount_;
   switch (fill_) {
-    case Fill::FromLeft: painter.AddCut(rect.min + filled, {-1, 0}); break;
-    case Fill::FromRight: painter.AddCut(rect.max - filled, {1, 0}); break;
-    case Fill::FromBottom: painter.AddCut(rect.min + filled, {0, -1}); break;
-    case Fill::FromTop: painter.AddCut(rect.max - filled, {0, 1}); break;
+    case Fill::FromLeft:
+      painter.AddCut(rect.min + filled, {-1, 0});
+      break;
+    case Fill::FromRight:
+      painter.AddCut(rect.max - filled, {1, 0});
+      break;
+    case Fill::FromBottom:
+      painter.AddCut(rect.min + filled, {0, -1});
+      break;
+    case Fill::FromTop:
+      painter.AddCut(rect.max - filled, {0, 1});
+      break;
     case Fill::Clockwise:
     case Fill::CounterClockwise: {
       // Cuts leave convex shapes only, so more than half a turn is a half and a wedge.
