@@ -7,17 +7,16 @@
 #include <string_view>
 
 #include "platform/base/color.h"
-#include "platform/scene/component.h"
+#include "core/common/singleton.h"
 
 namespace brim {
 
-class AdsManager : public Component {
+class AdsManager : public Singleton<AdsManager> {
  public:
   static constexpr bool kBannersEnabled = false;
   static constexpr double kMinTimeBetweenInterstitials = 120;
 
-  // Never none: one is made if the scene has none.
-  static AdsManager* Instance();
+  AdsManager() : Singleton(/*is_persistant=*/true) {}
 
   // Of the rewarded advert shown last.
   const std::string& current_placement_unique_name() const { return current_placement_unique_name_; }
@@ -40,7 +39,7 @@ class AdsManager : public Component {
  private:
   static constexpr double kNever = std::numeric_limits<float>::lowest();
 
-  void OnCreate() override;
+  void OnInstanceCreated() override;
 
   std::string current_placement_unique_name_;
   double last_interstitial_time_ = kNever;

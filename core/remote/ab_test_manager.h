@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "core/remote/ab_test_parameters.h"
-#include "platform/scene/component.h"
+#include "core/common/singleton.h"
 
 namespace brim {
 
-class ABTestManager : public Component {
+class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
  public:
-  static ABTestManager* Instance();
   // While true, the server's values are ignored.
   static bool IsEditorEnvironment();
 
@@ -78,7 +77,6 @@ class ABTestManager : public Component {
  private:
   using P = ABTestParameters;
 
-  void OnCreate() override;
 
   int Value(int P::*field) const;
   bool Value(bool P::*field) const;

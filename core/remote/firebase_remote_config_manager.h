@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/component.h"
+#include "core/common/singleton.h"
 
 namespace brim {
 
-class FirebaseRemoteConfigManager : public Component {
+class FirebaseRemoteConfigManager : public FunctioningSingletonMB<FirebaseRemoteConfigManager> {
  public:
-  static FirebaseRemoteConfigManager* Instance();
   // True only for a value that came from the server.
   static bool FirebaseHasKey(std::string_view key);
 
@@ -23,7 +22,6 @@ class FirebaseRemoteConfigManager : public Component {
   const std::string& FirebaseId() const { return firebase_id_; }
 
  private:
-  void OnCreate() override;
   void OnStart() override;
 
   // The steps of the start-up in order, each the answer to the request that the one before it made.

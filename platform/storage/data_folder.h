@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,17 +37,20 @@ class DataFolder {
 
   // Replaces the whole file; on failure the old one stays.
   bool Write(std::string_view name, std::string_view bytes);
-  // For logs, which may lose their last line.
+  // For logs, which may lose their last line. These two leave it to the caller to report a failure.
   bool Append(std::string_view name, std::string_view bytes);
   bool Rename(std::string_view from, std::string_view to);
-  // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on.
-  void SetAside(std::string_view name, std::string_view reason);
+  // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on. Until that has worked, the
+  // file is not written to.
+  bool SetAside(std::string_view name, std::string_view reason);
   // Deletes every file directly in the folder.
   void Clear();
 
  private:
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
+  // Damaged files that could not be moved yet.
+  std::set<std::string, std::less<>> stuck_;
 };
 
 }  // namespace brim

@@ -23,6 +23,8 @@ class LocalAnalytics final : public Analytics {
 
  private:
   void Send(std::string_view event, const Json& parameters) override;
+
+  bool has_warned_ = false;
 };
 
 }  // namespace brim

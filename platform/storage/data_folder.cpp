@@ -1,0 +1,92 @@
+#include "platform/storage/data_folder.h"
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/storage/file_system.h"
+#include "platform/storage/json.h"
+
+namespace brim {
+
+namespace fs = std::filesystem;
+
+DataFolder& DataFolder::Instance() { return Engine::Global<DataFolder>(); }
+
+DataFolder::DataFolder()
+    : path_(Engine::Instance().config().data_folder), files_(Engine::Instance().config().file_system) {
+  if (path_.empty()) path_ = ".";
+  if (!files_) files_ = std::make_shared<FileSystem>();
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+  std::error_code ignored;
+  return fs::exists(path_ / name, ignored);
+}
+
+std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path_ / name, error);
+  return error ? 0 : size;
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) {
+  if (!Exists(name)) return std::nullopt;
+  std::optional<std::string> bytes = files_->Read(path_ / name);
+  if (!bytes) SetAside(name, fmt::format("{} cannot be read", name));
+  return bytes;
+}
+
+bool DataFolder::ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read) {
+  try {
+    const JsonReader json = JsonReader::Parse(Read(name).value_or(""), std::string(name));
+    if (json.exists()) read(json);
+    return json.exists();
+  } catch (const JsonError& error) {
+    SetAside(name, error.what());
+    return false;
+  }
+}
+
+bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+  if (stuck_.contains(name) && !SetAside(name, fmt::format("{} is damaged", name))) return false;
+  const fs::path temporary = path_ / fmt::format("{}.tmp", name);
+  if (files_->Write(temporary, bytes) && files_->Sync(temporary) && files_->Rename(temporary, path_ / name)) {
+    // The file is whole either way; this only decides which of the two a power cut leaves.
+    files_->Sync(path_);
+    return true;
+  }
+  files_->Remove(temporary);
+  LogError("Could not write {}; it stays as it was.", (path_ / name).string());
+  return false;
+}
+
+bool DataFolder::Append(std::string_view name, std::string_view bytes) { return files_->Append(path_ / name, bytes); }
+
+bool DataFolder::Rename(std::string_view from, std::string_view to) { return files_->Rename(path_ / from, path_ / to); }
+
+bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
+  std::string aside = fmt::format("{}.damaged", name);
+  for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", name, copy);
+  if (Exists(name) && !Rename(name, aside)) {
+    LogError("{}. It could not be set aside, and will not be overwritten.", reason);
+    stuck_.emplace(name);
+    return false;
+  }
+  LogError("{}. It was set aside as {}.", reason, aside);
+  stuck_.erase(std::string(name));
+  return true;
+}
+
+void DataFolder::Clear() {
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored)) files.push_back(entry->path());
+  }
+  for (const fs::path& file : files) {
+    if (!files_->Remove(file)) LogError("Could not delete {}.", file.string());
+  }
+}
+
+}  // namespace brim
