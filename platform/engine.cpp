@@ -5,6 +5,8 @@
 #include "platform/input/pointer.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/scene.h"
+#include "platform/services/service_queue.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/pointer_router.h"
@@ -40,6 +42,7 @@ void Engine::Step(double real_seconds) {
   scene_->StartNewComponents();
   Pointer::Instance().Deliver();
   PointerRouter::Instance().Route();
+  ServiceQueue::Instance().Deliver();
   scene_->Update();
   tweens_->Step(*clock_);
   scene_->Animate();
@@ -48,6 +51,7 @@ void Engine::Step(double real_seconds) {
   scene_->LateUpdate();
   scheduler_->FreeEnded();
   scene_->FreeDestroyed();
+  StoredSettings::Instance().FlushAtFrameEnd();
 }
 
 void Engine::SetFocus(bool has_focus) {
@@ -63,6 +67,7 @@ void Engine::Quit() {
   SetFocus(false);
   SetPaused(true);
   scene_->NotifyQuit();
+  StoredSettings::Instance().Flush();
 }
 
 void Engine::AddGlobal(std::size_t index, void* global, void (*destroy)(void*)) {

@@ -57,8 +57,9 @@ class Engine {
   static Engine& Instance() { return *instance_; }
   static bool Exists() { return instance_ != nullptr; }
 
-  // One frame: a pending scene load, input, per-frame hooks, tweens and animators, timed and condition waits,
-  // end-of-frame waits, late hooks, and the freeing of what was destroyed.
+  // One frame: a pending scene load, input, the outside services' answers, per-frame hooks, tweens and animators, timed
+  // and condition waits, end-of-frame waits, late hooks, the freeing of what was destroyed, and the writing of changed
+  // stored settings.
   void Step(double real_seconds);
 
   void SetFocus(bool has_focus);

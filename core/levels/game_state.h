@@ -30,6 +30,8 @@ class ILevelSession {
 
   virtual EGameState GetGameState() const = 0;
   virtual int GetMovesLeft() const = 0;
+  // Seconds of game time in the state Started.
+  virtual float TimeSpentInLevel() const = 0;
   // Enters the state Revive, unforced.
   virtual void Revive() = 0;
 

@@ -43,7 +43,7 @@ class GameManager : public Component, public ILevelSession {
   const TutorialStep* GetCurrentTutorialStep() const;
 
   // Game seconds in the state Started.
-  float TimeSpentInLevel() const { return time_spent_in_level_; }
+  float TimeSpentInLevel() const override { return time_spent_in_level_; }
   void SetTimeSpentInLevel(float seconds) { time_spent_in_level_ = seconds; }
 
   int GetMovesLeft() const override;

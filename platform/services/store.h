@@ -45,7 +45,7 @@ class Store {
   const StoreProduct* FindProduct(std::string_view id) const;
 
   // Raises `purchase_initiated` inside the call; later `purchase_succeeded` or `purchase_failed`, and then
-  // `purchase_finished`. One asked for while another is open only fails.
+  // `purchase_finished`. One that cannot begin (unlisted, or another is open) only fails.
   virtual void Purchase(const StoreProduct& product) = 0;
   // Raises `purchases_restored` with what the player owns.
   virtual void RestorePurchases() = 0;

@@ -10,8 +10,8 @@ Device& Device::Instance() { return LocalDevice::Instance(); }
 ServicesKit& ServicesKit::Instance() { return LocalDevice::Instance(); }
 LocalDevice& LocalDevice::Instance() { return Engine::Global<LocalDevice>(); }
 
-std::string LocalDevice::ApplicationVersion() const { return Engine::Instance().config().application_version; }
-std::string LocalDevice::ApplicationIdentifier() const { return Engine::Instance().config().application_identifier; }
+std::string LocalDevice::ApplicationVersion() const { return BRIM_VERSION; }
+std::string LocalDevice::ApplicationIdentifier() const { return BRIM_IDENTIFIER; }
 bool LocalDevice::IsInternetReachable() const { return ServiceSettings::Instance().online; }
 bool LocalDevice::SupportsHaptics() const { return ServiceSettings::Instance().haptics_supported; }
 bool LocalDevice::IsInitialized() const { return ServiceSettings::Instance().kit_ready; }
