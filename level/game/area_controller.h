@@ -37,9 +37,9 @@ class AreaController : public Component {
   Node& GetNextStackParent() const { return parts_.next_stack_parent; }
   Node& GetRewardStackParent() const { return parts_.reward_stack_parent; }
 
-  // With the level's unscaled bounds, before they are fitted: the last moment to resize the safe area.
+  // Both carry the unscaled bounds. The first is the last moment to resize the safe area.
   Signal<const Bounds&> OnMeasured;
-  Signal<> OnFitted;
+  Signal<const Bounds&> OnFitted;
 
  private:
   void OnGameStateUpdated(const GameStateUpdatedEvent& event);

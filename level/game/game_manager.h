@@ -54,7 +54,7 @@ class GameManager : public Component, public ILevelSession {
   // For developers; no control on the player's screen calls these.
   static void NextLevel();
   static void PreviousLevel();
-  void GoHomeDebug() const;
+  static void GoHomeDebug();
   void WinDebug() { UpdateGameState(EGameState::Win); }
   void FailDebug() { UpdateGameState(EGameState::Fail, false, EFailReason::NotEnoughSpace); }
   static void ZeroLives();

@@ -17,8 +17,6 @@ struct LevelHooks {
   std::function<bool()> is_keep_playing_offer_open;
   // Asks the player whether to retry.
   Action confirm_retry;
-  // Starts the return to the menu, in a routine that cannot be cancelled.
-  Action open_menu;
   // The scripted tutorial's current step, or none.
   std::function<const TutorialStep*()> current_tutorial_step;
 };

@@ -7,8 +7,6 @@ namespace brim {
 
 class Node;
 
-// The backdrop's canvas lies below the main camera.
-inline constexpr int kBackdropOrder = -100;
 // Canvas units that play leaves free inside the screen's safe area, for the level display and the power-up bar.
 inline constexpr float kLevelDisplayHeight = 420;
 inline constexpr float kPowerUpBarHeight = 230;

@@ -11,7 +11,6 @@ namespace brim {
 
 class AimLine;
 class BoxCollider;
-class CellComponent;
 class GateComponent;
 class RVThirdStack;
 class StackComponent;
@@ -74,10 +73,11 @@ class HolderController : public Component {
   Node& GetSwapIndicator() const { return parts_.swap_indicator; }
   RVThirdStack& GetRVThirdStack() const { return parts_.rv_third_stack; }
   // The kinds that upgrades have made in this level, oldest first.
-  const OrderedSet<int>& GetGeneratedItemIds() const { return generated_item_ids_; }
+  std::span<const int> GetGeneratedItemIds() const { return generated_item_ids_.elements(); }
 
  private:
   void OnGameStateUpdated(const GameStateUpdatedEvent& event);
+  void Rest();
   Tween BeginFill();
   Tween Exchange(Ref<StackComponent>& other, Node& other_parent);
 

@@ -7,6 +7,7 @@
 
 namespace brim {
 
+class Canvas;
 class HolderController;
 class ParticleSystem;
 class RVButton;
@@ -23,8 +24,8 @@ class RVThirdStack : public Component {
     Node& rv_button_bump;
     Node& stack_parent;
     Node& stack_enter_parent;
-    // The canvas that carries the button.
-    Node& canvas;
+    // Carries the button.
+    Canvas& canvas;
     Node& highlight_effect;
     // Shown while the slot is open.
     Node& swap_hint;
@@ -57,6 +58,7 @@ class RVThirdStack : public Component {
   StackComponent* GenerateRandomStackComponent(Node& parent);
   static void OnThrowStackComplete(StackComponent& stack);
   bool IsOffered() const;
+  void SetOpen(bool is_open);
 
   Parts parts_;
   Ref<StackComponent> stack_component_;

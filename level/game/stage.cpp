@@ -1,0 +1,55 @@
+#include "level/game/stage.h"
+
+#include "core/settings/settings_service.h"
+#include "level/game/level_scene.h"
+#include "platform/draw/screen.h"
+
+namespace brim {
+namespace {
+
+constexpr float kSafeWidth = 10.7f;
+constexpr float kSafeDepth = 12.7f;
+// A deep board takes extra room, where there is any, until it is shown at this scale.
+constexpr float kComfortableScale = 1.7f;
+// Kept in view in front of the play area for the side anchors, and behind it for tall stacks on the far row.
+constexpr float kNearMargin = 2.65f;
+constexpr float kFarMargin = 1.1f;
+
+// The part of the screen's height that play may use, as world z from the point at the screen's centre.
+struct Band {
+  float near, far;
+};
+
+Band FreeBand() {
+  const Screen& screen = Screen::Instance();
+  const Rect safe = screen.SafeArea();
+  // The camera's smallest size is its size on the reference canvas, and from there the two grow together.
+  const float view_height = 2 * SettingsService::Instance()->GetGameSettings().camera_min_size;
+  const float depth_per_unit = view_height / kReferenceCanvas.y / std::sin(glm::radians(Stage::kCameraPitch));
+  return {(screen.ScreenToCanvas(safe.min).y + kPowerUpBarHeight) * depth_per_unit,
+          (screen.ScreenToCanvas(safe.max).y - kLevelDisplayHeight) * depth_per_unit};
+}
+
+}  // namespace
+
+Stage::Stage(Node& camera_rig, Node& play_area, Node& safe_area)
+    : camera_rig_(camera_rig), play_area_(play_area), safe_area_(safe_area) {
+  Keep(Screen::Instance().resized.Subscribe([this] { Frame(framed_depth_); }));
+}
+
+void Stage::MakeRoomFor(float level_depth) const {
+  const Band band = FreeBand();
+  const float available = band.far - band.near - kNearMargin - kFarMargin;
+  const float depth = std::min(available, std::max(kSafeDepth, level_depth * kComfortableScale));
+  safe_area_.SetScale({kSafeWidth, 1, depth});
+  play_area_.SetPosition({0, 0, kNearEdgeZ + depth / 2});
+}
+
+void Stage::Frame(float depth) {
+  framed_depth_ = depth;
+  const Band band = FreeBand();
+  const float middle = kNearEdgeZ + (depth + kFarMargin - kNearMargin) / 2;
+  camera_rig_.SetPosition({0, 0, middle - (band.near + band.far) / 2});
+}
+
+}  // namespace brim

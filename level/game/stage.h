@@ -1,0 +1,35 @@
+// Composes the picture: how much room the play area gets on this screen, and where the cameras look so that it lies
+// centred between the level display and the power-up bar.
+//
+// The holder's track begins at the same world z on every screen and in every level, and boards of up to five rows have
+// the same size in the world on every screen. Only deeper boards grow into the height of a taller one.
+#pragma once
+
+#include "platform/scene/node.h"
+
+namespace brim {
+
+class Stage : public Component {
+ public:
+  // Degrees below the horizon.
+  static constexpr float kCameraPitch = 62;
+  // World z of the play area's near edge, and of the row of side anchors in front of it.
+  static constexpr float kNearEdgeZ = -3.9f;
+  static constexpr float kSideRowZ = -5.35f;
+
+  // `play_area` is the parent of the scaled root.
+  Stage(Node& camera_rig, Node& play_area, Node& safe_area);
+
+  // Sizes the safe area for a level that is this deep before scaling.
+  void MakeRoomFor(float level_depth) const;
+  // Centres the view on a play area that is this deep in the world.
+  void Frame(float depth);
+
+ private:
+  Node& camera_rig_;
+  Node& play_area_;
+  Node& safe_area_;
+  float framed_depth_ = 0;
+};
+
+}  // namespace brim
