@@ -1,0 +1,107 @@
+#include "platform/desktop/game_window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/draw/composer.h"
+#include "platform/draw/screen.h"
+#include "platform/engine.h"
+#include "platform/input/pointer.h"
+
+namespace brim {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+using std::chrono::steady_clock;
+
+// Once the picture has stood still this long, frames come only often enough for timers, or when there is input.
+constexpr Duration kRestAfter{0.5};
+constexpr int kRestingFrameMilliseconds = 50;
+
+int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(touch.fingerId & 0xffffff); }
+
+}  // namespace
+
+GameWindow::GameWindow(const char* title) : window_(GlWindow::Kind::OnDesktop, title) {}
+
+void GameWindow::Run(Engine& engine) {
+  Screen& screen = Screen::Instance();
+  steady_clock::time_point frame_start = steady_clock::now();
+  steady_clock::time_point last_change = frame_start;
+  while (true) {
+    const steady_clock::time_point previous_start = std::exchange(frame_start, steady_clock::now());
+    if (const Vec2Int size = window_.PixelSize(); size != screen.window_size()) screen.SetWindowSize(size);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    if (engine.has_quit()) return;
+
+    const bool has_input = Pointer::Instance().HasQueuedInput();
+    engine.Step(Duration(frame_start - previous_start).count());
+    if (Draw() || has_input) last_change = frame_start;
+
+    if (frame_start - last_change > kRestAfter) SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
+    std::this_thread::sleep_until(frame_start + Duration(1.0 / std::max(screen.frame_rate(), 1)));
+  }
+}
+
+void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
+  Pointer& pointer = Pointer::Instance();
+  switch (event.type) {
+    case SDL_QUIT:
+      return engine.Quit();
+    case SDL_WINDOWEVENT:
+      return Handle(event.window, engine);
+    case SDL_MOUSEMOTION:
+      return pointer.QueueMove(MouseToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) pointer.QueuePress(MouseToScreen(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) pointer.QueueRelease(MouseToScreen(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEWHEEL:
+      return pointer.QueueWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+      return pointer.QueuePress(ToScreen({event.tfinger.x, event.tfinger.y}), FingerOf(event.tfinger));
+    case SDL_FINGERMOTION:
+      return pointer.QueueMove(ToScreen({event.tfinger.x, event.tfinger.y}), FingerOf(event.tfinger));
+    case SDL_FINGERUP:
+      return pointer.QueueRelease(ToScreen({event.tfinger.x, event.tfinger.y}), FingerOf(event.tfinger));
+    default:
+      return;
+  }
+}
+
+void GameWindow::Handle(const SDL_WindowEvent& event, Engine& engine) {
+  if (engine.has_quit()) return;
+  damaged_ = true;
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
+  minimised_ = SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+  engine.SetPaused(minimised_);
+}
+
+Vec2 GameWindow::ToScreen(Vec2 fraction) const {
+  const Screen& screen = Screen::Instance();
+  return Vec2(fraction.x, 1 - fraction.y) * Vec2(screen.window_size()) - Vec2(screen.origin());
+}
+
+Vec2 GameWindow::MouseToScreen(int x, int y) const { return ToScreen((Vec2(x, y) + 0.5f) / Vec2(window_.PointSize())); }
+
+bool GameWindow::Draw() {
+  if (minimised_) return false;
+  Composer& composer = Composer::Instance();
+  const bool changed = composer.Compose();
+  if (!changed && !damaged_) return false;
+
+  target_.Bind(Screen::Instance().size(), true);
+  renderer_.Draw(composer.list(), composer.atlas());
+  target_.Present(Screen::Instance().origin());
+  SDL_GL_SwapWindow(window_.handle());
+  damaged_ = false;
+  return true;
+}
+
+}  // namespace brim
