@@ -138,7 +138,7 @@ void RegisterRewardEffects() {
   // A goal counts arrivals, so this burst is exactly one.
   Register<GoalParticleComponent, ParticleImage>({{.sprite = coin,
                                                    .burst = 1,
-                                                   .life = 0.7f,
+                                                   .life = {0.6f, 0.8f},
                                                    .spread = {20, 120},
                                                    .speed = {500, 1000},
                                                    .drag = 7,

@@ -55,13 +55,15 @@ void AddPartial(Samples& out, const Samples& pitch, const Instrument::Partial& p
 // White noise through a state-variable band-pass that follows the pitch, about as loud whatever the band.
 void AddNoise(Samples& out, const Samples& pitch, const Instrument::Noise& noise, Random& random) {
   const float factor = DecayFactor(noise.decay);
-  float level = noise.gain, band_state = 0, low_state = 0;
+  float level = noise.gain, band_state = 0, low_state = 0, dulled = 0;
   for (std::size_t i = 0; i < out.size() && level > kInaudible; ++i, level *= factor) {
     const float g = std::tan(std::min(pitch[i], 2.0f) / 2);
     const float band = (band_state + g * (random.Range(-1.0f, 1.0f) - low_state)) / (1 + g * (g + 1 / noise.focus));
     band_state = 2 * band - band_state;
     low_state += 2 * g * band;
-    out[i] += level * band / std::sqrt(2 * g * noise.focus);
+    // Without this the band's wide upper skirt hisses.
+    dulled = Lerp(dulled, band, std::min(2 * pitch[i], 1.0f));
+    out[i] += level * dulled / std::sqrt(2 * g * noise.focus);
   }
 }
 

@@ -25,6 +25,8 @@ constexpr int kVoices = 32;
 constexpr int kBufferSamples = 512;
 // A sound that is cut off dead clicks.
 constexpr int kStopFadeMilliseconds = 60;
+// Copies of one effect that begin closer together than this are heard as one, only loud enough to clip.
+constexpr Uint64 kRetriggerMilliseconds = 35;
 
 // The mixer cannot change pitch, so each pitch of a clip has samples of its own.
 std::vector<Sint16> Render(const AudioClip& clip, float pitch) {
@@ -85,6 +87,7 @@ class MixerOutput final : public AudioOutput {
   struct Rendered {
     std::vector<Sint16> samples;
     Mix_Chunk chunk;
+    Uint64 may_start_at = 0;
   };
 
   // False while its samples are not made. With every channel busy the sound is dropped.
@@ -93,6 +96,10 @@ class MixerOutput final : public AudioOutput {
     if (rendered == rendered_.end()) return false;
     const int channel = Mix_GroupAvailable(-1);
     if (request.voice == kNoVoice || channel < 0) return true;
+    if (!request.playback.looping) {
+      if (SDL_GetTicks64() < rendered->second.may_start_at) return true;
+      rendered->second.may_start_at = SDL_GetTicks64() + kRetriggerMilliseconds;
+    }
     Mix_Volume(channel, RoundToInt(request.playback.volume * MIX_MAX_VOLUME));
     Mix_PlayChannel(channel, &rendered->second.chunk, request.playback.looping ? -1 : 0);
     channels_[channel] = request.voice;

@@ -42,7 +42,7 @@ Outline StarOutline(int tips, float outer_radius, float inner_radius);
 
 class MeshBuilder {
  public:
-  // These two hold for the shapes that follow. `sides` is how many segments go round a round shape (20 at first).
+  // These two hold for the shapes that follow. `sides` is how many segments go round a round shape (28 at first).
   MeshBuilder& SetSides(int sides);
   MeshBuilder& SetShading(Shading shading);
 
@@ -67,7 +67,7 @@ class MeshBuilder {
 
  private:
   MeshData data_;
-  int sides_ = 20;
+  int sides_ = 28;
   Shading shading_ = Shading::Smooth;
 };
 
