@@ -21,6 +21,10 @@ using std::chrono::steady_clock;
 constexpr Duration kRestAfter{0.5};
 constexpr int kRestingFrameMilliseconds = 50;
 
+// Smooth edges double the work of software drawing. Where it cannot keep up, only still pictures get them.
+constexpr Duration kSlowPicture{1.0 / 33};
+constexpr int kMostStrain = 20;
+
 int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(touch.fingerId & 0xffffff); }
 
 }  // namespace
@@ -39,9 +43,10 @@ void GameWindow::Run(Engine& engine) {
 
     const bool has_input = Pointer::Instance().HasQueuedInput();
     engine.Step(Duration(frame_start - previous_start).count());
-    if (Draw() || has_input) last_change = frame_start;
+    const auto resting = [&] { return frame_start - last_change > kRestAfter; };
+    if (Draw(resting()) || has_input) last_change = frame_start;
 
-    if (frame_start - last_change > kRestAfter) SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
+    if (resting()) SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
     std::this_thread::sleep_until(frame_start + Duration(1.0 / std::max(screen.frame_rate(), 1)));
   }
 }
@@ -77,6 +82,7 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
 void GameWindow::Handle(const SDL_WindowEvent& event, Engine& engine) {
   if (engine.has_quit()) return;
   damaged_ = true;
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED) strain_ = 0;
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
   minimised_ = SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
@@ -90,18 +96,28 @@ Vec2 GameWindow::ToScreen(Vec2 fraction) const {
 
 Vec2 GameWindow::MouseToScreen(int x, int y) const { return ToScreen((Vec2(x, y) + 0.5f) / Vec2(window_.PointSize())); }
 
-bool GameWindow::Draw() {
+bool GameWindow::Draw(bool resting) {
   if (minimised_) return false;
-  Composer& composer = Composer::Instance();
-  const bool changed = composer.Compose();
-  if (!changed && !damaged_) return false;
+  if (!Composer::Instance().Compose() && !damaged_) {
+    if (resting && !shown_smooth_) Show(true);
+    return false;
+  }
 
-  target_.Bind(Screen::Instance().size(), true);
+  const bool smooth = strain_ < kMostStrain;
+  const steady_clock::time_point start = steady_clock::now();
+  Show(smooth);
+  if (smooth) strain_ = std::max(0, strain_ + (steady_clock::now() - start > kSlowPicture ? 1 : -1));
+  return true;
+}
+
+void GameWindow::Show(bool smooth) {
+  Composer& composer = Composer::Instance();
+  target_.Bind(Screen::Instance().size(), smooth);
   renderer_.Draw(composer.list(), composer.atlas());
   target_.Present(Screen::Instance().origin());
   SDL_GL_SwapWindow(window_.handle());
   damaged_ = false;
-  return true;
+  shown_smooth_ = smooth;
 }
 
 }  // namespace brim

@@ -27,13 +27,17 @@ class GameWindow {
   Vec2 ToScreen(Vec2 fraction) const;
   Vec2 MouseToScreen(int x, int y) const;
   // False when there was nothing new to show.
-  bool Draw();
+  bool Draw(bool resting);
+  void Show(bool smooth);
 
   GlWindow window_;
   Renderer renderer_;
   RenderTarget target_;
   bool minimised_ = false;
   bool damaged_ = true;
+  bool shown_smooth_ = true;
+  // Rises with every slow picture and falls with every quick one.
+  int strain_ = 0;
 };
 
 }  // namespace brim

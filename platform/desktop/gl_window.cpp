@@ -28,6 +28,9 @@ GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work without it, and would say so on the terminal.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
