@@ -34,7 +34,7 @@ void ShowPurchaseSheet(const StoreProduct& product, std::function<void(bool)> do
   tween::MoveLocalY(sheet, resting_y, kSlideSeconds).SetEase(Ease::OutBack).SetRealTime();
 
   Node& card = AddBox(sheet, {0, -25}, kSheetSize - Vec2(64, 114), kCream, 56).node();
-  Node& banner = AddSlab(sheet, {0, kSheetSize.y / 2 - 10}, {680, 150}, kNeutral, 60).node();
+  Node& banner = AddGlossySlab(sheet, {0, kSheetSize.y / 2 - 10}, {680, 150}, kNeutral, 60).node();
   AddHeading(banner, {}, {620, 120}, "Test purchase", 84);
   AddProductRow(card, product);
   AddLabel(card, {0, -42}, {850, 80}, "This is a test. Nothing is charged.", 54, kInk);

@@ -29,7 +29,11 @@ Image& AddBox(Node& parent, Vec2 position, Vec2 size, Color color, float radius)
 }
 
 Image& AddSlab(Node& parent, Vec2 position, Vec2 size, Color color, float radius) {
-  Image& slab = AddBox(parent, position, size, color, radius).SetShadow(Lerp(color, kInk, kLipShade), {0, -kLipDepth});
+  return AddBox(parent, position, size, color, radius).SetShadow(Lerp(color, kInk, kLipShade), {0, -kLipDepth});
+}
+
+Image& AddGlossySlab(Node& parent, Vec2 position, Vec2 size, Color color, float radius) {
+  Image& slab = AddSlab(parent, position, size, color, radius);
   AddBox(slab.node(), {0, size.y * 0.22f}, {size.x - 32, size.y * 0.38f}, kWhite.WithAlpha(0.22f), radius);
   return slab;
 }
@@ -43,7 +47,7 @@ Text& AddHeading(Node& parent, Vec2 position, Vec2 size, std::string_view text, 
 }
 
 Node& AddButton(Node& parent, std::string name, Vec2 position, Vec2 size, Color color, Action on_click) {
-  Node& node = AddSlab(parent, position, size, color, kButtonRadius).node().SetName(std::move(name));
+  Node& node = AddGlossySlab(parent, position, size, color, kButtonRadius).node().SetName(std::move(name));
   Button& button = node.Add<Button>();
   button.clicked.Add(std::move(on_click));
   button.state_changed.Add(

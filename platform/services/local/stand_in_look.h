@@ -28,8 +28,9 @@ Node& AddScreen(std::string name, Color backdrop_top, Color backdrop_bottom);
 
 // Each is placed from its parent's centre.
 Image& AddBox(Node& parent, Vec2 position, Vec2 size, Color color, float radius);
-// A box with a darker lip and a soft highlight.
+// A box with a darker lip; and one with a soft highlight as well.
 Image& AddSlab(Node& parent, Vec2 position, Vec2 size, Color color, float radius);
+Image& AddGlossySlab(Node& parent, Vec2 position, Vec2 size, Color color, float radius);
 Text& AddLabel(Node& parent, Vec2 position, Vec2 size, std::string_view text, float font_size, Color color);
 // White, with a dark outline.
 Text& AddHeading(Node& parent, Vec2 position, Vec2 size, std::string_view text, float font_size);

@@ -1,0 +1,113 @@
+#include "platform/services/local/local_analytics.h"
+#include "platform/services/service_settings.h"
+#include "platform/services/store.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/file_system.h"
+#include "platform/storage/json.h"
+#include "tests/support/touch_test.h"
+
+namespace brim {
+namespace {
+
+using testing::ElementsAre;
+
+using LocalServicesTest = EngineTest;
+
+TEST_F(LocalServicesTest, TheSettingsFileAppliesWholeOrNotAtAll) {
+  DataFolder::Instance().Write("services.json", R"({"online": false, "remote": {"values": {"a": 2, "b": {"c": 1}}}})");
+  Restart();
+  EXPECT_FALSE(ServiceSettings::Instance().online);
+  EXPECT_THAT(ServiceSettings::Instance().remote_values,
+              ElementsAre(testing::Pair("a", "2"), testing::Pair("b", R"({"c":1})")));
+
+  DataFolder::Instance().Write("services.json", R"({"online": false, "store": {"fails": true}})");
+  Restart();
+  EXPECT_TRUE(ServiceSettings::Instance().online);
+  EXPECT_EQ(log_.TakeErrors("services.json: store.fails"), 1);
+}
+
+TEST_F(LocalServicesTest, TheAnalyticsFileStaysBounded) {
+  const std::string long_name(LocalAnalytics::kMaxFileBytes / 3, 'x');
+  for (int i = 0; i < 8; ++i) Analytics::Instance().MenuOpened(long_name);
+  Analytics::Instance().LevelStarted(4);
+
+  DataFolder& folder = DataFolder::Instance();
+  EXPECT_LE(folder.SizeOf(LocalAnalytics::kFileName), LocalAnalytics::kMaxFileBytes);
+  EXPECT_LE(folder.SizeOf(LocalAnalytics::kPreviousFileName), LocalAnalytics::kMaxFileBytes);
+  EXPECT_THAT(folder.Read(LocalAnalytics::kFileName).value(),
+              testing::EndsWith("\"event\":\"level_started\",\"parameters\":{\"level\":4}}\n"));
+}
+
+class LocalStoreTest : public TouchTest {
+ protected:
+  LocalStoreTest() {
+    FileSystem().Write(assets_.path() / "store/products.json", R"({"products": [
+        {"id": "coins", "title": "Coins", "price": 2}, {"id": "pass", "title": "Pass", "kind": "NonConsumable", "price": 5}]})");
+    config_.assets_folder = assets_.path();
+    Reopen();
+  }
+
+  void Reopen() {
+    Restart();
+    Store& store = Store::Instance();
+    store.initialization_failed.Add([this] { heard_.push_back("no start"); });
+    store.purchase_initiated.Add([this](auto&) { heard_.push_back("initiated"); });
+    store.purchase_succeeded.Add([this](auto& product) { heard_.push_back("bought " + product.id); });
+    store.purchase_failed.Add([this](auto& error, auto&) { heard_.push_back(error.message); });
+    store.purchase_finished.Add([this](auto&) { heard_.push_back("finished"); });
+    store.purchases_restored.Add([this](auto& owned) {
+      for (const StoreProduct& product : owned) heard_.push_back("restored " + product.id);
+    });
+  }
+
+  void Start() { Store::Instance().Initialize(), Step(2); }
+  void Ask(std::string_view id) { Store::Instance().Purchase(*Store::Instance().FindProduct(id)), RunFor(0.3); }
+  void Choose(std::string_view button) { Tap(*Scene::Instance().persistent_root().Find(button)), Step(); }
+  std::vector<std::string> Heard() { return std::exchange(heard_, {}); }
+
+  TemporaryFolder assets_;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(LocalStoreTest, StartsAfterTheFailuresItWasToldToHave) {
+  ServiceSettings::Instance().store_failed_starts = 1;
+  Start();
+  EXPECT_EQ(Store::Instance().products(), nullptr);
+  Start();
+  EXPECT_THAT(Heard(), ElementsAre("no start"));
+  EXPECT_EQ(Store::Instance().FindProduct("coins")->price_text, "$2.00");
+}
+
+TEST_F(LocalStoreTest, APurchaseEndsOnceWhicheverWayItGoes) {
+  Start();
+  Ask("coins");
+  Ask("pass");
+  Choose("ConfirmPurchase");
+  EXPECT_THAT(Heard(), ElementsAre("initiated", "Another purchase is under way.", "bought coins", "finished"));
+
+  Ask("coins");
+  Choose("CancelPurchase");
+  EXPECT_THAT(Heard(), ElementsAre("initiated", "The purchase was cancelled.", "finished"));
+
+  ServiceSettings::Instance().store_fails_purchases = true;
+  Ask("pass");
+  Choose("ConfirmPurchase");
+  EXPECT_THAT(Heard(), ElementsAre("initiated", "The payment did not go through.", "finished"));
+  EXPECT_FALSE(Store::Instance().FindProduct("pass")->is_purchase_active);
+}
+
+TEST_F(LocalStoreTest, OnlyNonConsumablesAreRememberedAndRestored) {
+  Start();
+  for (const char* id : {"coins", "pass"}) Ask(id), Choose("ConfirmPurchase");
+  Heard();
+
+  Reopen();
+  Start();
+  Store::Instance().RestorePurchases();
+  Step();
+  Ask("pass");
+  EXPECT_THAT(Heard(), ElementsAre("restored pass", "initiated", "The product is already owned.", "finished"));
+}
+
+}  // namespace
+}  // namespace brim

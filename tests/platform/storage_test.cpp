@@ -1,0 +1,126 @@
+#include <limits>
+
+#include "platform/desktop/synced_file_system.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/json.h"
+#include "platform/storage/stored_settings.h"
+#include "tests/support/engine_test.h"
+
+namespace brim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Counts the steps that change the disk. From `first_failure` on, all of them fail, as if the power had been cut; a
+// write that fails leaves half of its bytes.
+struct FailingFileSystem : FileSystem {
+  bool Works() { return steps++ < first_failure; }
+  bool Write(const fs::path& file, std::string_view bytes) override {
+    const bool works = Works();
+    return FileSystem::Write(file, bytes.substr(0, bytes.size() / (works ? 1 : 2))) && works;
+  }
+  bool Sync(const fs::path& path) override { return Works() && SyncedFileSystem().Sync(path); }
+  bool Rename(const fs::path& from, const fs::path& to) override { return Works() && FileSystem::Rename(from, to); }
+  bool Remove(const fs::path& file) override { return Works() && FileSystem::Remove(file); }
+
+  void FailAfter(int count) { first_failure = steps + count; }
+  void Recover() { first_failure = std::numeric_limits<int>::max(); }
+
+  int steps = 0;
+  int first_failure = std::numeric_limits<int>::max();
+};
+
+class StorageTest : public EngineTest {
+ protected:
+  StorageTest() {
+    config_.file_system = files_;
+    Restart();
+  }
+
+  static DataFolder& folder() { return DataFolder::Instance(); }
+  static StoredSettings& settings() { return StoredSettings::Instance(); }
+
+  std::shared_ptr<FailingFileSystem> files_ = std::make_shared<FailingFileSystem>();
+};
+
+TEST_F(StorageTest, AWriteCutOffAtAnyStepLeavesAWholeFile) {
+  // Write, sync, rename; only the folder's sync comes after the new file is in place.
+  constexpr int kStepsToReplace = 3;
+  for (int steps = 0; steps <= kStepsToReplace; ++steps) {
+    files_->Recover();
+    ASSERT_TRUE(folder().Write("save", "the old text"));
+    files_->FailAfter(steps);
+    const bool replaced = steps == kStepsToReplace;
+    EXPECT_EQ(folder().Write("save", "the new text"), replaced);
+    EXPECT_EQ(folder().Read("save"), replaced ? "the new text" : "the old text");
+    EXPECT_EQ(log_.TakeErrors("Could not write"), replaced ? 0 : 1);
+  }
+}
+
+TEST_F(StorageTest, EveryDamagedFileIsKept) {
+  const auto read = [](const JsonReader& json) { json["Level"].Int(); };
+  for (const char* text : {"{\"Lev", "{\"Level\": \"x\"}"}) {
+    folder().Write("save", text);
+    EXPECT_FALSE(folder().ReadJson("save", read));
+  }
+  EXPECT_EQ(log_.TakeErrors("set aside"), 2);
+  EXPECT_FALSE(folder().Exists("save"));
+  EXPECT_EQ(folder().Read("save.damaged"), "{\"Lev");
+  EXPECT_EQ(folder().Read("save.damaged-2"), "{\"Level\": \"x\"}");
+}
+
+TEST_F(StorageTest, ADamagedFileThatCouldNotBeMovedIsMovedBeforeTheNextWrite) {
+  folder().Write("save", "junk");
+  files_->FailAfter(0);
+  folder().ReadJson("save", [](const JsonReader&) {});
+  files_->Recover();
+  EXPECT_TRUE(folder().Write("save", "{}"));
+  EXPECT_EQ(folder().Read("save.damaged"), "junk");
+  EXPECT_EQ(log_.TakeErrors(), 2);
+}
+
+TEST_F(StorageTest, SettingsOutliveACrashOnceTheFrameHasEnded) {
+  settings().SetInt("int", -3);
+  settings().SetFloat("float", 2);
+  settings().SetFloat("largest", std::numeric_limits<float>::max());
+  settings().SetString("text", "{\"a\":\n1}");
+  settings().SetInt("deleted", 1);
+  settings().DeleteKey("deleted");
+  Step();
+  settings().SetInt("late", 1);
+  Restart();
+
+  EXPECT_EQ(settings().GetInt("int"), -3);
+  EXPECT_EQ(settings().GetFloat("float"), 2);
+  EXPECT_EQ(settings().GetFloat("largest"), std::numeric_limits<float>::max());
+  EXPECT_EQ(settings().GetString("text"), "{\"a\":\n1}");
+  EXPECT_EQ(settings().GetInt("text", 9), 9);
+  EXPECT_FALSE(settings().HasKey("deleted"));
+  EXPECT_FALSE(settings().HasKey("late"));
+
+  const int steps = files_->steps;
+  settings().SetInt("int", -3);
+  Step();
+  EXPECT_EQ(files_->steps, steps) << "nothing changed, so nothing is written";
+}
+
+TEST_F(StorageTest, SettingsThatFailedToWriteAreTriedAgainButNotEveryFrame) {
+  files_->FailAfter(0);
+  settings().SetInt("key", 1);
+  RunFor(1);
+  EXPECT_EQ(log_.TakeErrors("Could not write"), 1);
+  files_->Recover();
+  RunFor(5);
+  Restart();
+  EXPECT_EQ(settings().GetInt("key"), 1);
+}
+
+TEST_F(StorageTest, DamagedSettingsLoadAsNoneAtAll) {
+  folder().Write(StoredSettings::kFileName, R"({"ints": {"good": 1, "bad": []}})");
+  Restart();
+  EXPECT_FALSE(settings().HasKey("good"));
+  EXPECT_EQ(log_.TakeErrors("ints.bad"), 1);
+}
+
+}  // namespace
+}  // namespace brim
