@@ -19,6 +19,13 @@ class PoolService : public Service<PoolService> {
   T* Get(EPoolId pool_id) {
     return GetNode(pool_id).Get<T>();
   }
+  // Takes one and puts it at the origin of `parent`, unturned and unscaled. The template must carry a T.
+  template <class T>
+  T& Spawn(EPoolId pool_id, Node& parent) {
+    Node& node = GetNode(pool_id);
+    node.SetParent(parent);
+    return *Ref<T>(node.ResetTransform().Get<T>());
+  }
   Node& GetNode(EPoolId pool_id) { return Container(pool_id).Get(); }
 
   // Gives an object back. None, or a destroyed one, is ignored.

@@ -50,6 +50,8 @@ class ABlockerComponent : public Component, public IPoolableCallback {
   // Its removal has begun; it ignores every hit.
   virtual bool IsKilled() const { return is_killed_; }
   virtual bool HasMergePriority() const { return traits_.merge_pull != EMergePull::None; }
+  // It may yet give the board work: it is being removed, or a tween with itself as the id is running.
+  virtual bool IsBusy() const;
 
   // Callers walk a copy of the cell's blockers, since a hit may remove one.
   void TriggerByCannon() { Hit(EHitCause::Cannon); }

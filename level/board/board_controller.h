@@ -74,6 +74,7 @@ class BoardController : public Component {
  private:
   friend class GenerateBoardStrategy;
 
+  void OnDestroy() override;
   void FallAndMerge();
   void OnBoardMerged(bool is_valid);
   void OnGameStateUpdated(const GameStateUpdatedEvent& event);

@@ -6,12 +6,14 @@
 
 #include "core/pools/poolable.h"
 #include "level/board/cell_model.h"
+#include "platform/tween/tween.h"
 
 namespace brim {
 
 class ABlockerComponent;
 class StackComponent;
 struct BlockerKillCompletedEvent;
+struct StackKilledEvent;
 
 using Blockers = std::vector<Ref<ABlockerComponent>>;
 
@@ -64,19 +66,24 @@ class CellComponent : public Component, public IPoolableCallback {
 
   // Blows the coins off; they count for the goals. CellExplodedEvent follows, unless there was no stack.
   void Explode();
+  // An explosion or one of its blockers is in motion, and may yet give the board work.
+  bool IsBusy() const;
 
   void OnSpawn() override {}
   void OnRecycle() override;
 
  private:
   void OnAnyBlockerKillCompleted(const BlockerKillCompletedEvent& event);
-  void FadeTile(ETileLook look, int tween_number);
+  void OnAnyStackKilled(const StackKilledEvent& event);
+  bool Holds(const ABlockerComponent* blocker) const;
+  void FadeTile(ETileLook look);
 
   CellModel model_;
   int lock_counter_ = 0;
   Vec2Int coordinate_{0};
   Ref<StackComponent> stack_component_;
   Blockers blocker_components_;
+  Tween tile_fade_;
   Subscriptions subscriptions_;
 };
 

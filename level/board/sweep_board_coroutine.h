@@ -7,7 +7,6 @@
 namespace brim {
 
 class BoardController;
-class StackComponent;
 
 class SweepBoardCoroutine : public ACoroutine {
  public:
@@ -16,7 +15,6 @@ class SweepBoardCoroutine : public ACoroutine {
  private:
   Routine Execute() override;
   void OnDestroy() override { sequence_.Kill(); }
-  void Burst(StackComponent& stack);
 
   Ref<BoardController> board_;
   Tween sequence_;

@@ -1,0 +1,56 @@
+#include "level/blockers/blocker_catalogue.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/levels/level_blueprint.h"
+#include "core/pools/pool_service.h"
+#include "level/blockers/blocker_component.h"
+#include "level/board/board_controller.h"
+#include "level/board/cell_component.h"
+
+namespace brim {
+namespace {
+
+struct Family {
+  EBlockerType type;
+  EPoolId pool_id;
+  void (*register_template)(EPoolId);
+};
+
+template <class T>
+constexpr Family FamilyOf(EBlockerType type, EPoolId pool_id) {
+  return {type, pool_id, [](EPoolId id) { RegisterPoolTemplate<T>(id); }};
+}
+
+// One line for each: FamilyOf<WoodComponent>(EBlockerType::Wood, EPoolId::Wood).
+const std::vector<Family> kFamilies = {};
+
+// The square of size + 1 cells a side whose lowest corner is `corner`, as far as the board has it.
+Cells CoveredSquare(const BoardController& board, Vec2Int corner, int size) {
+  Cells cells;
+  for (int dx = 0; dx <= size; ++dx) {
+    for (int dy = 0; dy <= size; ++dy) {
+      if (CellComponent* cell = board.GetCellComponent(corner + Vec2Int(dx, dy))) cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+void RegisterBlockerTemplates() {
+  for (const Family& family : kFamilies) family.register_template(family.pool_id);
+}
+
+void PlaceBlocker(BoardController& board, CellComponent& cell, const LevelCellData& data) {
+  const auto family = std::ranges::find(kFamilies, data.blocker_type, &Family::type);
+  if (family == kFamilies.end()) return;
+
+  const bool is_safe = data.blocker_type == EBlockerType::Safe;
+  Node& parent = is_safe ? board.GetCellsParent() : cell.node();
+  const Cells cells = CoveredSquare(board, cell.GetCoordinate(), is_safe ? std::max(0, data.safe_size) : 0);
+  PoolService::Instance()->Spawn<ABlockerComponent>(family->pool_id, parent).Init(board, cells, data);
+}
+
+}  // namespace brim
