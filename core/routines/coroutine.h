@@ -63,6 +63,8 @@ class ACoroutine : public Tracked, public std::enable_shared_from_this<ACoroutin
   RoutineHandle coroutine_;
   std::shared_ptr<ACoroutine> job_;
   Subscriptions kept_;
+  // The service's two callbacks, replaced when the routine is run again.
+  Subscriptions release_handlers_;
   bool is_cancellable_ = true;
   bool is_running_ = false;
 };

@@ -18,8 +18,9 @@ void CoroutineService::Run(const std::shared_ptr<ACoroutine>& coroutine) {
   // The caller's pointer may be a member that the first step resets.
   const std::shared_ptr<ACoroutine> started = coroutine;
   const auto release = [this](ACoroutine& ended) { Release(ended); };
-  started->OnCanceled.Add(release);
-  started->OnCompleted.Add(release);
+  started->release_handlers_.Clear();
+  started->release_handlers_ += started->OnCanceled.Subscribe(release);
+  started->release_handlers_ += started->OnCompleted.Subscribe(release);
   live_.push_back(started);
 
   started->SetCoroutine(coroutine_runner_component_->StartRoutine(started->Perform(), started));
@@ -35,14 +36,19 @@ void CoroutineService::Cancel(std::shared_ptr<ACoroutine> coroutine, bool force)
 
 void CoroutineService::CancelAll(bool force) {
   for (const auto& coroutine : std::vector(live_)) {
-    if (coroutine->IsRunning()) Cancel(coroutine, force);
+    if (IsLive(coroutine)) Cancel(coroutine, force);
   }
 }
 
 void CoroutineService::CancelEndGameCoroutines() {
   for (const auto& coroutine : std::vector(live_)) {
-    if (coroutine->IsRunning() && dynamic_cast<IGameEndCancelable*>(coroutine.get())) Cancel(coroutine, true);
+    if (IsLive(coroutine) && dynamic_cast<IGameEndCancelable*>(coroutine.get())) Cancel(coroutine, true);
   }
+}
+
+// One cancel may take others with it, and those must not be released twice.
+bool CoroutineService::IsLive(const std::shared_ptr<ACoroutine>& coroutine) const {
+  return std::ranges::find(live_, coroutine) != live_.end();
 }
 
 void CoroutineService::Release(ACoroutine& coroutine) {

@@ -44,6 +44,7 @@ class CoroutineService : public Service<CoroutineService> {
   const std::vector<std::shared_ptr<ACoroutine>>& GetContainer() const { return live_; }
 
  private:
+  bool IsLive(const std::shared_ptr<ACoroutine>& coroutine) const;
   void Release(ACoroutine& coroutine);
 
   Ref<CoroutineRunnerComponent> coroutine_runner_component_;

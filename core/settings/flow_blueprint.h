@@ -34,7 +34,7 @@ struct FlowBlueprint {
   // In ascending order of level.
   std::vector<FeatureBlueprint> feature_blueprints;
   std::vector<TutorialBlueprint> tutorial_blueprints;
-  std::vector<std::shared_ptr<const AHighlightBlueprint>> highlight_blueprints;
+  std::vector<std::shared_ptr<AHighlightBlueprint>> highlight_blueprints;
 
   const LevelBlueprint* GetLevelBlueprint(int index) const;
   const std::vector<LevelBlueprint>& GetLevelBlueprints() const { return level_blueprints; }

@@ -75,6 +75,6 @@ struct AdvanceHighlightBlueprint : AHighlightBlueprint {
 };
 
 // An advanced highlight when it has "Steps", else a simple one.
-std::shared_ptr<const AHighlightBlueprint> ReadHighlightBlueprint(const JsonReader& json);
+std::shared_ptr<AHighlightBlueprint> ReadHighlightBlueprint(const JsonReader& json);
 
 }  // namespace brim

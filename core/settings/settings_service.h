@@ -16,8 +16,8 @@ class SettingsService : public Service<SettingsService> {
   // Power-ups beyond the end of the remote list take its last price.
   void SetPowerUpPricesFromRemoteParameters();
 
-  // For trying a level out: it takes the place of the flow's level at `index`, and the tutorial, highlights and feature
-  // written for that one are dropped. Call it while no guidance runs, and open the level afterwards.
+  // For trying a level out: it takes the place of the flow's level at `index`, and the tutorial and highlights
+  // written for that one no longer run. Open the level right afterwards.
   void ReplaceLevel(int index, LevelBlueprint level);
 
  private:
