@@ -1,0 +1,10 @@
+// The scene between levels.
+#pragma once
+
+namespace brim {
+
+class Node;
+
+void BuildMenuScene(Node& root);
+
+}  // namespace brim

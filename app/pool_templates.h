@@ -1,0 +1,8 @@
+// What every pool makes.
+#pragma once
+
+namespace brim {
+
+void RegisterAllPoolTemplates();
+
+}  // namespace brim
