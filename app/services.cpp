@@ -8,8 +8,7 @@
 #include "core/input/input_service.h"
 #include "core/levels/level_service.h"
 #include "core/levels/random_service.h"
-#include "core/lives/lives_service.h
-core/container/dependency_container.h"
+#include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
