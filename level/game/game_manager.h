@@ -41,6 +41,7 @@ class GameManager : public Component, public ILevelSession {
   HolderController& GetHolderController() const { return controllers_.holder; }
   // None while no tutorial step is current.
   const TutorialStep* GetCurrentTutorialStep() const;
+  LevelHooks& hooks() { return hooks_; }
 
   // Game seconds in the state Started.
   float TimeSpentInLevel() const override { return time_spent_in_level_; }
