@@ -1,0 +1,124 @@
+#include <limits>
+
+#include "core/remote/ab_test_manager.h"
+#include "core/remote/firebase_remote_config_manager.h"
+#include "core/remote/remote_defaults.h"
+#include "platform/services/local/local_device.h"
+#include "platform/services/service_settings.h"
+#include "platform/storage/json.h"
+#include "platform/storage/stored_settings.h"
+#include "tests/support/engine_test.h"
+
+namespace brim {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kLastConfig = "FirebaseLastRemoteConfig";
+
+class RemoteSettingsTest : public EngineTest {
+ protected:
+  void Launch(ServiceSettings server = {}) {
+    Restart();
+    ServiceSettings::Instance() = std::move(server);
+    root().AddChild().Add<ABTestManager>();
+    root().AddChild().Add<FirebaseRemoteConfigManager>();
+    Step(10);
+  }
+
+  static ABTestManager& settings() { return *ABTestManager::Instance(); }
+  static FirebaseRemoteConfigManager& client() { return *FirebaseRemoteConfigManager::Instance(); }
+  static RemoteTexts Stored() { return ReadLastValues(StoredSettings::Instance().GetString(kLastConfig)); }
+};
+
+TEST_F(RemoteSettingsTest, TheServersValuesWinOnceActivated) {
+  Launch({.remote_values = {{"coin_on_win", "12.9"},
+                            {"flow_id", "-3.7"},
+                            {"refill_price", "1e30"},
+                            {"win_streak_level_appearance", "8"},
+                            {"coins_race_enabled", "false"},
+                            {"boosters_prices", " 7_8"}}});
+  EXPECT_EQ(settings().CoinOnWin(), 12);
+  EXPECT_EQ(settings().FlowId(), -3);
+  EXPECT_EQ(settings().RefillPrice(), std::numeric_limits<int>::max());
+  EXPECT_EQ(settings().WinStreakEventLevelAppearance(), 8);
+  EXPECT_FALSE(settings().CoinsRaceEnabled());
+  EXPECT_THAT(settings().BoostersPrices(), ElementsAre(7, 8));
+  EXPECT_EQ(settings().StartingCoins(), 100);
+
+  EXPECT_TRUE(log_.Contains("Firebase ID fetched: " + client().FirebaseId()));
+  EXPECT_FALSE(log_.Contains(client().FirebaseToken()));
+  EXPECT_FALSE(LocalDevice::Instance().push_enabled());
+
+  ServiceSettings::Instance().editor_environment = true;
+  EXPECT_EQ(settings().CoinOnWin(), 10);
+}
+
+TEST_F(RemoteSettingsTest, LastLaunchsValuesComeBackOnlyAsDefaultsWhichTheGameIgnores) {
+  Launch({.remote_values = {{"coin_on_win", "25"}}});
+  const RemoteTexts stored = Stored();
+  EXPECT_EQ(stored.at("starting_coins"), "100");
+
+  Launch({.remote_fetch = FetchAnswer::Throttle});
+  EXPECT_TRUE(LocalDevice::Instance().push_enabled());
+  EXPECT_TRUE(log_.Contains("Firebase Fetch throttled until 2025"));
+  EXPECT_EQ(RemoteConfig::Instance().GetValue("coin_on_win").text, "25");
+  EXPECT_EQ(settings().CoinOnWin(), 10);
+  EXPECT_EQ(Stored(), stored);
+}
+
+TEST_F(RemoteSettingsTest, ACorruptStoredConfigurationHeals) {
+  StoredSettings::Instance().SetString(kLastConfig, "{\"coin_on");
+  Step();
+  Launch({.remote_values = {{"coin_on_win", "25"}}});
+  EXPECT_EQ(Stored().at("coin_on_win"), "25");
+}
+
+TEST_F(RemoteSettingsTest, OnlyRefusedDefaultsStopTheFetch) {
+  Launch({.remote_installation_fails = true, .remote_values = {{"coin_on_win", "25"}}});
+  EXPECT_EQ(settings().CoinOnWin(), 25);
+  EXPECT_THAT(client().FirebaseId(), IsEmpty());
+  EXPECT_EQ(log_.TakeErrors("Failed to get firebase"), 2);
+
+  Launch({.remote_defaults_fail = true, .remote_values = {{"coin_on_win", "25"}}});
+  EXPECT_EQ(settings().CoinOnWin(), 10);
+  EXPECT_TRUE(client().IsFirebaseInitialized());
+  EXPECT_FALSE(client().CurrentlyFetchingRemoteConfig());
+  EXPECT_EQ(log_.TakeErrors("Failed to set firebase default"), 1);
+}
+
+TEST_F(RemoteSettingsTest, DefaultsFollowTheirDeclaredType) {
+  const JsonReader file = JsonReader::Parse(R"({"parameterGroups": {"any": {"parameters": {
+      "text": {"defaultValue": {"value": "a"}, "valueType": "STRING"},
+      "number": {"defaultValue": {"value": "1"}, "valueType": "number"},
+      "bad_number": {"defaultValue": {"value": "x"}, "valueType": "Number"},
+      "flag": {"defaultValue": {"value": " TRUE "}, "valueType": "boolean"},
+      "bad_flag": {"defaultValue": {"value": "1"}, "valueType": "boolean"},
+      "record": {"defaultValue": {"value": "{}"}, "valueType": "JSON"}}}}})",
+                                            "defaults");
+  const RemoteConfig::Defaults expected{{"text", std::string("a")}, {"number", 2.5f}, {"flag", true}};
+  EXPECT_EQ(BuildRemoteDefaults(file, {{"number", "2.5"}, {"unlisted", "1"}}), expected);
+  EXPECT_EQ(log_.TakeErrors("failed to parse float parameter: bad_number"), 1);
+}
+
+TEST_F(RemoteSettingsTest, ABadPieceEmptiesAnIntListButOnlyItsOwnPlaceInAFloatList) {
+  EXPECT_THAT(ABTestManager::GetIntArrayFromUnderscoreSeparatedValues(""), IsEmpty());
+  EXPECT_THAT(ABTestManager::GetIntArrayFromUnderscoreSeparatedValues("5_10_"), IsEmpty());
+  EXPECT_EQ(log_.TakeErrors("Error obtaining int array from \"5_10_\"."), 1);
+  EXPECT_THAT(ABTestManager::GetFloatArrayFromUnderscoreSeparatedValues("1.5_x__3", 1), ElementsAre(1.5, 1, 1, 3));
+  EXPECT_EQ(log_.TakeErrors("Error parsing float from"), 2);
+}
+
+TEST_F(RemoteSettingsTest, EveryTextSettingIsShippedAndMisspeltOnesAreRefused) {
+  const ABTestParameters shipped = ABTestParameters::Load();
+  EXPECT_EQ(AllRemoteSettings().size(), 41u);
+  for (const RemoteSetting& setting : AllRemoteSettings()) {
+    const auto* text = std::get_if<std::string ABTestParameters::*>(&setting.field);
+    EXPECT_TRUE(!text || !(shipped.**text).empty()) << setting.key;
+  }
+  EXPECT_THROW(ABTestParameters::FromJson(JsonReader::Parse(R"({"coins_on_win": 1})", "file")), JsonError);
+}
+
+}  // namespace
+}  // namespace brim
