@@ -6,6 +6,7 @@
 #include "core/common/common_types.h"
 #include "core/player/player_service.h"
 #include "core/sound/feedback.h"
+#include "interface/framework/kit/theme.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/image.h"
 #include "platform/engine.h"
@@ -31,7 +32,7 @@ Node& RewardCurrencyParent() {
   Ref<Node>& layer = Engine::Global<RewardLayer>().node;
   if (!layer) {
     layer = Scene::Instance().root().AddChild("Rewards");
-    layer->Add<Canvas>(kRewardCanvasOrder);
+    layer->Add<Canvas>(theme::kAbovePopupsOrder);
   }
   return *layer;
 }

@@ -17,10 +17,7 @@ namespace brim {
 class Image;
 class ParticleImage;
 
-// Over panels and pop-ups, under the loading curtain.
-inline constexpr int kRewardCanvasOrder = 900;
-
-// The node that rewards fly in: a canvas of the current scene, made when first asked for.
+// The node that rewards fly in: a canvas of the current scene, above its pop-ups, made when first asked for.
 Node& RewardCurrencyParent();
 
 // Whoever listens to the emitter is forgotten when the effect goes back to its pool.
