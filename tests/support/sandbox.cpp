@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -15,17 +14,6 @@ auto Containing(std::string_view text) {
 }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-  do {
-    path_ = std::filesystem::temp_directory_path() / fmt::format("brimtower-test-{:08x}", std::random_device()());
-  } while (!std::filesystem::create_directory(path_));
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 LogWatch::LogWatch()
     : capture_([this, echo = std::getenv("BRIM_LOG") != nullptr](LogLevel level, std::string_view line) {

@@ -1,31 +1,17 @@
 // What every test that starts an engine needs: a folder of its own for the player's files, and an ear on the log.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "tools/driver/temporary_folder.h"
 
 namespace brim {
 
 // The root of the source tree.
 const char* SourceFolder();
-
-// A new, empty folder that is removed with all it holds.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Records the log, and fails the test for every error that the test did not take. Set BRIM_LOG to see the lines.
 class LogWatch {
