@@ -27,6 +27,8 @@ constexpr float kControlTime = 5;
 constexpr float kKitShare = 0.5f;
 constexpr float kSettleSeconds = 1;
 constexpr float kLeaveSeconds = 0.25f;
+// A start without the bar still lets the remote settings arrive first, as they do behind it.
+constexpr float kRemoteAnswerSeconds = 0.25f;
 
 // A failure on the way ends its routine with a logged error, and the loading screen stays.
 class BootstrapManager : public Singleton<BootstrapManager> {
@@ -41,7 +43,11 @@ class BootstrapManager : public Singleton<BootstrapManager> {
     Pointer::Instance().SetMultiTouch(false);
     Screen::Instance().SetFrameRate(CommonTypes::DEFAULT_FPS);
     LogInfo("BootstrapManager.Start");
-    if (!options_.skip_loading) co_await FillBar();
+    if (options_.skip_loading) {
+      co_await Seconds(kRemoteAnswerSeconds);
+    } else {
+      co_await FillBar();
+    }
 
     LogInfo("Bootstrap Manager: Setting up services");
     SetUpServices();

@@ -10,7 +10,7 @@ namespace brim {
 
 // For tests and tools; the real game leaves all of it alone.
 struct GameOptions {
-  // Sets the services up in the first frame and goes on without the loading screen's waits.
+  // Sets the services up as soon as the remote settings are in, and goes on without the loading screen's waits.
   bool skip_loading = false;
   // Moves the player to this 0-based level.
   std::optional<int> level_index;

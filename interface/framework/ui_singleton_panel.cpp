@@ -1,6 +1,6 @@
 #include "interface/framework/ui_singleton_panel.h"
 
-#include "core/container/resource_service.h"
+#include "core/storage/resource_service.h"
 #include "interface/framework/ui_panel.h"
 #include "platform/draw/canvas.h"
 
