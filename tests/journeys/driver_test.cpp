@@ -15,6 +15,9 @@ using testing::ThrowsMessage;
 
 class DriverTest : public GameTest {
  protected:
+  // Starts in the menu, where least is going on.
+  DriverTest() { SetRemote("iap_shop_level_appearance", "1"); }
+
   auto Playing(std::string_view script) {
     return [this, script] { Play(script); };
   }
@@ -33,7 +36,6 @@ TEST_F(DriverTest, WhatIsPreparedReachesTheGameAndOutlivesARestart) {
   PlayerData player;
   player.currency = 777;
   PrepareSave(player);
-  SetRemote("iap_shop_level_appearance", "1");
   Play("clock 2031-02-03 04:05:00\nscene Menu\nquit\nlater 2h\nstart");
   EXPECT_EQ(PlayerService::Instance()->GetCurrency(), 777);
   EXPECT_THAT(DateTime::UtcNow().ToText(), HasSubstr("2031-02-03 06:05:"));
@@ -75,7 +77,7 @@ TEST_F(DriverTest, BadScriptsFailWithTheirLineBeforeTheGameStarts) {
 
 class Notice : public UISingletonPanel<Notice> {};
 
-using SingletonPanelTest = GameTest;
+using SingletonPanelTest = DriverTest;
 
 TEST_F(SingletonPanelTest, IsBuiltOnDemandAndGoneOnceClosed) {
   Prepare([] { EXPECT_EQ(Notice::Instance(), nullptr); });
