@@ -1,6 +1,8 @@
 #include "app/pool_templates.h"
 
 #include "core/sound/sound_component.h"
+#include "level/blockers/blocker_catalogue.h"
+#include "level/board/board_templates.h"
 #include "level/effects/board_effects.h"
 #include "level/holder/holder_layout.h"
 
@@ -9,6 +11,8 @@ namespace brim {
 void RegisterAllPoolTemplates() {
   RegisterSoundTemplates();
   RegisterEffectTemplates();
+  RegisterBoardTemplates();
+  RegisterBlockerTemplates();
   RegisterHolderTemplates();
 }
 

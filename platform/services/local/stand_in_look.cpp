@@ -9,7 +9,7 @@
 namespace brim::stand_in {
 namespace {
 
-constexpr int kCanvasOrder = 30'000;
+constexpr int kCanvasOrder = 10'000'000;
 constexpr float kLipDepth = 14;
 constexpr float kLipShade = 0.35f;
 constexpr float kButtonRadius = 46;
