@@ -5,6 +5,7 @@
 #include "core/player/player_data.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
+#include "tools/driver/level_commands.h"
 #include "tools/driver/script.h"
 
 namespace brim {
@@ -45,7 +46,8 @@ void PrintWidgets(const Call& call) {
   call.driver.game();
   for (const Widget& widget : FindWidgets()) {
     if (!widget.CanBePressed()) continue;
-    call.out << fmt::format("{} at {} {}\n", widget.node->Path(), RoundToInt(widget.point.x), RoundToInt(widget.point.y));
+    call.out << fmt::format("{} at {} {}\n", widget.node->Path(), RoundToInt(widget.point.x),
+                            RoundToInt(widget.point.y));
   }
 }
 
@@ -68,9 +70,13 @@ Commands SetUpCommands() {
       {"seed NUMBER", "Seeds the engine's random numbers.",
        [](const Call& call) { Stopped(call).config().random_seed = call.Int(0, 0, kLargestInt); }},
       {"save JSON", "Writes a returning player's save; members left out keep their defaults.",
-       [](const Call& call) { call.driver.PrepareSave(PlayerData::FromJson(JsonReader::Parse(call.Word(0), "save"))); }},
+       [](const Call& call) {
+         call.driver.PrepareSave(PlayerData::FromJson(JsonReader::Parse(call.Word(0), "save")));
+       }},
       {"file NAME TEXT", "Writes a file, such as services.json, into the data folder.",
-       [](const Call& call) { call.driver.Prepare([&] { DataFolder::Instance().Write(call.Word(0), call.Word(1)); }); }},
+       [](const Call& call) {
+         call.driver.Prepare([&] { DataFolder::Instance().Write(call.Word(0), call.Word(1)); });
+       }},
       {"remote KEY VALUE", "Gives the remote-configuration server a value.",
        [](const Call& call) { Stopped(call).SetRemote(call.Word(0), call.Word(1)); }},
       {"level NUMBER", "Starts inside that level, counted from 1.",
@@ -85,7 +91,8 @@ Commands SetUpCommands() {
 
 Commands LifeCommands() {
   return {
-      {"start", "Starts the game. Any command that needs it does so too.", [](const Call& call) { call.driver.Start(); }},
+      {"start", "Starts the game. Any command that needs it does so too.",
+       [](const Call& call) { call.driver.Start(); }},
       {"quit", "Closes the game as its window would.", [](const Call& call) { call.driver.Quit(); }},
       {"kill", "Ends the game without telling it.", [](const Call& call) { call.driver.Kill(); }},
       {"restart", "Quits and starts.", [](const Call& call) { call.driver.Restart(); }},
@@ -93,7 +100,8 @@ Commands LifeCommands() {
       {"wait TIME", "Lets the game run.", [](const Call& call) { call.driver.RunFor(call.Seconds(0)); }},
       {"waitfor TEXT", "Runs until a visible text contains this one.",
        [](const Call& call) { call.driver.WaitForText(call.Word(0)); }},
-      {"scene NAME", "Runs until that scene is in view.", [](const Call& call) { call.driver.WaitForScene(call.Word(0)); }},
+      {"scene NAME", "Runs until that scene is in view.",
+       [](const Call& call) { call.driver.WaitForScene(call.Word(0)); }},
   };
 }
 
@@ -115,7 +123,8 @@ Commands LookCommands() {
   return {
       {"texts", "Prints the visible texts.", PrintTexts},
       {"widgets", "Prints what can be pressed, and where.", PrintWidgets},
-      {"expect TEXT", "Fails unless a visible text contains this one.", [](const Call& call) { ExpectText(call, true); }},
+      {"expect TEXT", "Fails unless a visible text contains this one.",
+       [](const Call& call) { ExpectText(call, true); }},
       {"expectno TEXT", "Fails if one does.", [](const Call& call) { ExpectText(call, false); }},
       {"shot FILE", "Saves a PNG of the screen.", [](const Call& call) { call.driver.Screenshot(call.Word(0)); }},
   };
@@ -125,7 +134,7 @@ Commands LookCommands() {
 
 Commands AllCommands() {
   Commands all;
-  for (const Commands& topic : {SetUpCommands(), LifeCommands(), TouchCommands(), LookCommands()}) {
+  for (const Commands& topic : {SetUpCommands(), LifeCommands(), TouchCommands(), LevelCommands(), LookCommands()}) {
     all.insert(all.end(), topic.begin(), topic.end());
   }
   return all;
