@@ -1,5 +1,5 @@
-// What the interface has under a point of the screen: graphics that take touches, topmost first, less what groups,
-// masks and cut-outs let through. Screen points are pixels, y up.
+// What the interface has under a point of the screen: graphics that take touches, topmost first, less what groups
+// and masks let through. Screen points are pixels, y up.
 #pragma once
 
 #include "platform/draw/visual.h"
