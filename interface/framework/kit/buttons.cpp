@@ -9,7 +9,7 @@ namespace {
 constexpr float kCornerShare = 0.32f;
 constexpr float kLipShare = 0.095f;
 constexpr float kLetterShare = 0.43f;
-constexpr float kIconShare = 0.66f;
+constexpr float kIconShare = 0.7f;
 constexpr float kLabelMarginShare = 0.18f;
 
 constexpr float kCloseSize = 116;
@@ -28,7 +28,7 @@ Node& AddSwitchTrack(Node& line, bool is_on) {
   const float side = is_on ? 1 : -1;
   Node& track = AddNode(line, is_on ? "On" : "Off", kSwitchTrackSize, {-128, 0, anchor::kRight});
   track.Add<Image>().SetRadius(Image::kRound).SetGradient(palette.lip, palette.base);
-  AddLayer(track, "Edge").Add<Image>(kClear).SetRadius(Image::kRound).SetOutline(palette.edge, 5);
+  AddLayer(track, "Edge").Add<Image>(palette.edge).SetRadius(Image::kRound).SetRing(5);
   AddLabel(track, is_on ? "ON" : "OFF", {38, kWhite, palette.edge}, {-side * 42, 2});
   AddPlate(track, Tone::Cream, Vec2(kSwitchKnobSize), {.radius = Image::kRound, .lip = 9}, {side * 58, 0});
   return track;
@@ -40,7 +40,7 @@ PlateButton::PlateButton(Tone tone, Vec2 size, float radius)
     : tone_(tone),
       plate_(AddPlate(node(), tone, size, {.radius = radius, .lip = size.y * kLipShare})),
       label_(AddFittedLabel(face(), "", theme::kHeading.Sized(size.y * kLetterShare),
-                            size.x - 2 * size.y * kLabelMarginShare, {0, size.y * 0.015f})) {
+                            size.x - 2 * size.y * kLabelMarginShare)) {
   Paint(SelectionState::Normal);
 }
 
@@ -75,7 +75,7 @@ PlateButton& AddIconButton(Node& parent, std::string name, std::string_view art,
 
 PlateButton& AddRoundButton(Node& parent, std::string name, std::string_view art, Tone tone, float size, Spot spot) {
   PlateButton& button = AddPlateButton(parent, std::move(name), tone, Vec2(size), Image::kRound, spot);
-  AddIcon(button.face(), art, size * kIconShare * 0.85f);
+  AddIcon(button.face(), art, size * kIconShare * 0.8f);
   return button;
 }
 
@@ -86,6 +86,8 @@ PlateButton& AddCloseButton(Node& parent, Spot spot) {
 Link AddLink(Node& parent, std::string name, std::string_view text, const TextStyle& style, Spot spot) {
   Node& node = AddNode(parent, std::move(name), {0, theme::kTouchTarget}, spot);
   Text& label = AddLabel(node, text, style);
+  Node& underline = label.node().AddChild("Underline").SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
+  underline.SetSize(0, 4).Add<Image>(style.color.WithAlpha(0.45f)).SetRadius(Image::kRound);
   node.Add<Row>(LineOptions{.padding = {.left = kLinkMargin, .right = kLinkMargin}, .fit = true});
   return {node.Add<UIButton>(), label};
 }

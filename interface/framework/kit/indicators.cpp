@@ -5,6 +5,7 @@
 namespace brim::kit {
 namespace {
 
+constexpr Color kPillColor = Color::Hex(0x2a1a80, 0.85f);
 constexpr float kBarRim = 8;
 constexpr float kBubbleTail = 30;
 
@@ -26,14 +27,15 @@ Node& AddBarFill(Node& bar, Tone tone, float height) {
 Pill AddPill(Node& parent, std::string_view art, std::string_view text, Vec2 size, Spot spot) {
   Node& node = AddNode(parent, "Pill", size, spot);
   AddLayer(node, "Back", {.left = size.y * 0.3f})
-      .Add<Image>(theme::kInk.WithAlpha(0.72f))
+      .Add<Image>(kPillColor)
       .SetRadius(Image::kRound)
       .SetOutline(kWhite.WithAlpha(0.28f), 4);
   Image& icon = AddIcon(node, art, size.y * 1.36f, {size.y * 0.5f, 0, anchor::kLeft});
   const float left = size.y * 1.25f;
   const float right = size.y * 0.3f;
-  return {node, icon,
-          AddFittedLabel(node, text, theme::kNumber.Sized(size.y * 0.64f), size.x - left - right, {(left - right) / 2, 2})};
+  return {
+      node, icon,
+      AddFittedLabel(node, text, theme::kNumber.Sized(size.y * 0.64f), size.x - left - right, {(left - right) / 2, 2})};
 }
 
 Badge AddBadge(Node& parent, std::string_view text, Tone tone, float size, Spot spot) {
@@ -45,6 +47,12 @@ Badge AddBadge(Node& parent, std::string_view text, Tone tone, float size, Spot 
       .SetRadius(Image::kRound)
       .SetGradient(palette.light, palette.base);
   return {node, AddFittedLabel(node, text, {size * 0.58f, kWhite, palette.edge}, size * 0.72f, {0, size * 0.03f})};
+}
+
+Node& AddPlusBadge(Node& parent, float size, Spot spot) {
+  Node& badge = AddBadge(parent, "", Tone::Go, size, spot).node;
+  AddPlusSign(badge, size * 0.62f);
+  return badge;
 }
 
 UINotificationPin& AddPin(Node& parent, Spot spot) {
@@ -63,7 +71,8 @@ Badge AddTag(Node& parent, std::string_view text, Tone tone, Spot spot) {
 }
 
 ProgressBar::ProgressBar(Tone tone, float height)
-    : fill_(AddBarFill(node(), tone, height)), label_(AddLabel(node(), "", theme::kNumber.Sized(height * 0.64f), {0, 2})) {
+    : fill_(AddBarFill(node(), tone, height)),
+      label_(AddLabel(node(), "", theme::kNumber.Sized(height * 0.64f), {0, 2})) {
   SetValue(0);
 }
 
@@ -83,7 +92,7 @@ void RewardItem::Show(const Sprite& sprite, std::string_view amount_text) const 
 
 RewardItem AddRewardItem(Node& parent, const Sprite& sprite, std::string_view amount, float size, Spot spot) {
   Node& node = AddNode(parent, "Reward", Vec2(size), spot);
-  const float letters = std::max(size * 0.28f, 34.0f);
+  const float letters = std::max(size * 0.28f, 42.0f);
   return {node, AddIcon(node, sprite, size * 0.84f, {0, size * 0.08f}),
           AddFittedLabel(node, amount, theme::kNumber.Sized(letters), size, {0, letters * 0.5f, anchor::kBottom})};
 }

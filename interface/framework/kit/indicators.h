@@ -22,6 +22,8 @@ struct Badge {
   Text& label;
 };
 Badge AddBadge(Node& parent, std::string_view text, Tone tone = Tone::Stop, float size = 68, Spot spot = kBadgeCorner);
+// A green disc with a plus on it: there is more of this to be had.
+Node& AddPlusBadge(Node& parent, float size = 68, Spot spot = kBadgeCorner);
 // A badge that is hidden until its count is above 0.
 UINotificationPin& AddPin(Node& parent, Spot spot = kBadgeCorner);
 
@@ -54,7 +56,7 @@ struct RewardItem {
   void Show(const Sprite& sprite, std::string_view amount_text) const;
 };
 RewardItem AddRewardItem(Node& parent, const Sprite& sprite, std::string_view amount, float size = 180, Spot spot = {});
-Image& AddPlusSign(Node& parent, float size = 64, Spot spot = {});
+Image& AddPlusSign(Node& parent, float size = 76, Spot spot = {});
 
 // A cream speech bubble that grows around a row of children; its tail's tip is on the spot.
 Node& AddBubble(Node& parent, Spot spot = {});

@@ -11,7 +11,7 @@ constexpr Insets kBodyPadding{.top = 44, .bottom = 48};
 constexpr float kBodyRadius = 56;
 constexpr float kRibbonHeight = 152;
 // What the ribbon leaves of the frame's width for its tails and the close button.
-constexpr float kRibbonMargin = 310;
+constexpr float kRibbonMargin = 340;
 // Keeps the frame and the ribbon above it centred as one.
 constexpr float kRibbonOverhang = 64;
 
@@ -35,7 +35,7 @@ Popup AddPopup(Node& parent, std::string_view title, PopupOptions options) {
   Plate& frame = AddPlate(node, options.frame, {options.width, 0}, kFrameShape);
   // A touch on the frame is no touch on the backdrop.
   frame.face_image().SetRaycastTarget();
-  AddLayer(frame.face(), "Rim").Add<Image>(kClear).SetRadius(kFrameShape.radius - 5).SetOutline(kWhite.WithAlpha(0.22f), 6);
+  AddLayer(frame.face(), "Rim").Add<Image>(kWhite.WithAlpha(0.22f)).SetRadius(kFrameShape.radius - 5).SetRing(6);
   frame.node().Add<Column>(LineOptions{.padding = kFramePadding, .fit = true});
 
   Node& body = AddNode(frame.node(), "Body", {options.width - kFramePadding.left - kFramePadding.right, 0});
