@@ -20,10 +20,14 @@ int SupplyOf(const LevelCellData& cell, EGoalBehaviourType goal) {
   const auto blocker = static_cast<std::size_t>(cell.blocker_type);
   if (kBlockerTypeNames[blocker] != kGoalBehaviourNames[static_cast<std::size_t>(goal)]) return 0;
   switch (cell.blocker_type) {
-    case EBlockerType::Mailbox: return kUnlimited;
-    case EBlockerType::Firework: return cell.firework_health;
-    case EBlockerType::Diamond: return cell.diamond_health;
-    default: return 1;
+    case EBlockerType::Mailbox:
+      return kUnlimited;
+    case EBlockerType::Firework:
+      return cell.firework_health;
+    case EBlockerType::Diamond:
+      return cell.diamond_health;
+    default:
+      return 1;
   }
 }
 
@@ -45,7 +49,9 @@ class Checker {
   void Expect(bool holds, std::string_view field, fmt::format_string<Args...> expected, Args&&... args) {
     if (holds || fault_) return;
     fault_ = {std::string(field), fmt::format(expected, std::forward<Args>(args)...)};
-    if (cell_) fault_->expected += fmt::format(" on cell ({}, {})", cell_->coordinate.x, cell_->coordinate.y);
+    if (!cell_) return;
+    const Vec2Int at = cell_->coordinate;
+    fault_ = {"Board", fmt::format("for cell ({}, {}) as {}: {}", at.x, at.y, field, fault_->expected)};
   }
 
   void ExpectBetween(std::string_view field, int value, int min, int max) {
@@ -76,11 +82,16 @@ class Checker {
 
     using enum EBlockerType;
     switch (cell.blocker_type) {
-      case Wood: return ExpectBetween("WoodHealth", cell.wood_health, 1, kMaxWoodHealth);
-      case Ice: return ExpectBetween("IceHealth", cell.ice_health, 1, kMaxIceHealth);
-      case Firework: return ExpectBetween("FireworkHealth", cell.firework_health, 1, kMaxFireworkHealth);
-      case Diamond: return ExpectBetween("DiamondHealth", cell.diamond_health, 1, kMaxDiamondHealth);
-      case CurrencyLocker: return ExpectBetween("LockedCellCost", cell.locked_cell_cost, 0, kUnlimited);
+      case Wood:
+        return ExpectBetween("WoodHealth", cell.wood_health, 1, kMaxWoodHealth);
+      case Ice:
+        return ExpectBetween("IceHealth", cell.ice_health, 1, kMaxIceHealth);
+      case Firework:
+        return ExpectBetween("FireworkHealth", cell.firework_health, 1, kMaxFireworkHealth);
+      case Diamond:
+        return ExpectBetween("DiamondHealth", cell.diamond_health, 1, kMaxDiamondHealth);
+      case CurrencyLocker:
+        return ExpectBetween("LockedCellCost", cell.locked_cell_cost, 0, kUnlimited);
       case GoalLocker:
         Expect(level_.rainbow_coin_counter > 0, "RainbowCoinCounter", "a rainbow goal to open the locker");
         return ExpectBetween("LockedCellGoal", cell.locked_cell_goal, 1, level_.rainbow_coin_counter);
@@ -91,7 +102,8 @@ class Checker {
         for (const int kind : cell.suitcase_item_ids) ExpectKind("SuitcaseItemIds", kind);
         return Expect(!cell.suitcase_item_ids.empty() && std::ssize(cell.suitcase_item_ids) <= kMaxSuitcasePieces,
                       "SuitcaseItemIds", "1 to {} pieces", kMaxSuitcasePieces);
-      default: return;
+      default:
+        return;
     }
   }
 
@@ -109,7 +121,8 @@ class Checker {
     const GoalBlueprint* kind = settings_.GetGoalBlueprint(goal.id);
     if (!kind) return Expect(false, kField, "a known goal, not {}", goal.id);
     const EGoalBehaviourType type = kind->behaviour_type;
-    Expect(type != EGoalBehaviourType::RainbowCoinBehaviour, kField, "the rainbow goal to be set by RainbowCoinCounter");
+    Expect(type != EGoalBehaviourType::RainbowCoinBehaviour, kField,
+           "the rainbow goal to be set by RainbowCoinCounter");
     Expect(goal.amount >= 1, kField, "an amount of at least 1, not {}", goal.amount);
     if (type == EGoalBehaviourType::CoinBehaviour) return;
 
