@@ -11,7 +11,7 @@
 namespace brim {
 namespace {
 
-constexpr float kRadius = 0.45f;
+constexpr float kRadius = 0.43f;
 constexpr float kHalf = CommonTypes::STACK_ITEM_SPACING / 2;
 constexpr float kFaceHeight = kHalf - 0.022f;
 constexpr Color kInk = Color::Hex(0x2b1d55);
@@ -26,9 +26,9 @@ struct Ring {
 
 // The dark foot of each coin is the line by which a stack is counted.
 constexpr std::array<Ring, 5> kEdge{{
-    {kRadius - 0.012f, -kHalf, {1, 0}, 0.42f},
-    {kRadius, -kHalf + 0.035f, {1, 0.3f}, 0.55f},
-    {kRadius, -kHalf + 0.05f, {1, 0.5f}, 0.92f},
+    {kRadius - 0.006f, -kHalf, {1, 0}, 0.45f},
+    {kRadius, -kHalf + 0.042f, {1, 0.3f}, 0.52f},
+    {kRadius, -kHalf + 0.062f, {1, 0.5f}, 0.92f},
     {kRadius - 0.003f, kHalf - 0.02f, {1, 0.8f}, 1.0f},
     {kRadius - 0.03f, kHalf, {0.35f, 1}, 1.16f},
 }};
@@ -42,7 +42,7 @@ constexpr std::array<Ring, 6> kFace{{
     {0, kFaceHeight, {0, 1}, 1.04f},
 }};
 constexpr std::array<Ring, 2> kUnderside{{
-    {kRadius - 0.012f, -kHalf, {0.2f, -1}, 0.9f},
+    {kRadius - 0.006f, -kHalf, {0.2f, -1}, 0.9f},
     {0, -kHalf, {0, -1}, 1.0f},
 }};
 
@@ -103,7 +103,7 @@ Text& BuildCoinText(Node& coin) {
 }
 
 void StyleCoinText(Text& text, int digits, Color coin_color) {
-  const float size = digits <= 1 ? 0.56f : digits == 2 ? 0.46f : 0.34f;
+  const float size = digits <= 1 ? 0.54f : digits == 2 ? 0.44f : 0.34f;
   text.SetFontSize(size).SetOutline(Lerp(coin_color * 0.4f, kInk, 0.35f).WithAlpha(1), size * 0.095f);
 }
 
