@@ -47,7 +47,7 @@ bool IsBetterRoot(const CellFacts& candidate, const CellFacts& best, GroupShape 
   return candidate.run >= best.run;
 }
 
-int ChooseRoot(BoardFacts board, std::span<const int> group) {
+int GetRootCellComponent(BoardFacts board, std::span<const int> group) {
   int best = group.front();
   int coins = 0;
   bool is_one_column = true;
@@ -72,7 +72,7 @@ bool NeighbourCellCollection::Contains(int cell) const {
 MergePlan PlanMerge(BoardFacts board, int start) {
   MergePlan plan;
   FindNeighboursRecursive(board, start, plan.group);
-  plan.root = ChooseRoot(board, plan.group);
+  plan.root = GetRootCellComponent(board, plan.group);
   FindNeighboursRecursive(board, plan.root, plan.transfers);
   return plan;
 }

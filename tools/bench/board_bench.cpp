@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/levels/level_service.h"
+#include "platform/base/log.h"
 #include "platform/draw/composer.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/level_player.h"
@@ -72,6 +73,9 @@ class CrowdedBoard {
  private:
   static std::filesystem::path DataFolder() { return std::filesystem::path(BRIM_BUILD_FOLDER) / "bench_data"; }
 
+  LogCapture errors_only_{[](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+  }};
   Driver driver_;
   LevelPlayer player_;
 };
