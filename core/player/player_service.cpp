@@ -42,9 +42,9 @@ auto* FindStock(auto& data, int product_id) {
 }
 
 template <class Event>
-void AnnounceSwitch(std::string_view name, bool state) {
+void AnnounceSwitch(fmt::format_string<std::string_view> message, bool state) {
   events::Publish(Event{state});
-  LoggerService::Instance()->PrintLog(fmt::format("{0} state updated. State : {1}", name, state ? "True" : "False"));
+  LoggerService::Instance()->PrintLog(fmt::format(message, std::string_view(state ? "True" : "False")));
 }
 
 }  // namespace
@@ -233,17 +233,17 @@ void PlayerService::SetLevel(int level) {
 
 void PlayerService::UpdateSoundState(bool state) {
   data_.sound_state = state;
-  AnnounceSwitch<SoundStateUpdatedEvent>("Sound", state);
+  AnnounceSwitch<SoundStateUpdatedEvent>("Sound state updated. State : {0}", state);
 }
 
 void PlayerService::UpdateMusicState(bool state) {
   data_.music_state = state;
-  AnnounceSwitch<MusicStateUpdatedEvent>("Music", state);
+  AnnounceSwitch<MusicStateUpdatedEvent>("Music state updated. State : {0}", state);
 }
 
 void PlayerService::UpdateVibrationState(bool state) {
   data_.vibration_state = state;
-  AnnounceSwitch<VibrationStateUpdated>("Vibration", state);
+  AnnounceSwitch<VibrationStateUpdated>("Vibration state updated. State : {0}", state);
 }
 
 }  // namespace brim
