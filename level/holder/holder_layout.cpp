@@ -32,7 +32,7 @@ constexpr float kPadDiameter = 2.3f;
 // From beyond the side of the widest screen.
 constexpr float kEnterDistance = 5;
 
-constexpr Vec2 kAdvertButtonSize{156, 84};
+constexpr Vec2 kAdvertButtonSize{168, 104};
 
 // A child whose rectangle lies on the ground.
 Node& AddGround(Node& parent, std::string name, float height = 0) {
@@ -94,8 +94,8 @@ class WorldPin : public Component {
 };
 
 RVButton& AddAdvertButton(Node& parent) {
-  kit::AddIcon(parent, "goals/third_stack", 150, {0, 44});
-  const kit::AdvertButton made = kit::AddAdvertButton(parent, "ThirdStack", "", kAdvertButtonSize, {0, -50});
+  kit::AddIcon(parent, "goals/third_stack", 144, {0, 50});
+  const kit::AdvertButton made = kit::AddAdvertButton(parent, "ThirdStack", "", kAdvertButtonSize, {0, -44});
   // The picture takes the tap as well.
   made.button.node().AddChild().Place(anchor::kCenter, {0, 56}, Vec2(200)).Add<HitArea>();
   return made.advert;
