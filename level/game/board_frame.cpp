@@ -47,20 +47,34 @@ void BoardFrame::Outline(const LevelBlueprint& level) {
   const auto place = [&](Vec2Int cell) { return (Vec2(cell) - Vec2(center.x, center.z)) * CELL_SPACING; };
   const auto has = [&](Vec2Int cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); };
   const auto faces_player = [&](Vec2Int cell) { return has(cell) && !has(cell - Vec2Int(0, 1)); };
-  const auto add_run = [&](std::vector<Rect>& runs, Vec2Int first, Vec2Int step, const auto& belongs) {
-    if (!belongs(first) || belongs(first - step)) return;
+  const auto run_from = [&](Vec2Int first, Vec2Int step, const auto& belongs) {
     Vec2Int last = first;
     while (belongs(last + step)) last += step;
-    runs.push_back(Grown({place(first), place(last)}, CELL_SPACING / 2));
+    return last;
+  };
+  const auto around = [&](Vec2Int first, Vec2Int last) { return Grown({place(first), place(last)}, CELL_SPACING / 2); };
+  // A run of cells, made as thick as the board allows: edges that many boxes draw come out uneven.
+  const auto add_strip = [&](Vec2Int first, Vec2Int along) {
+    if (has(first - along)) return;
+    const Vec2Int span = run_from(first, along, has) - first;
+    const auto starts_as_long_a_run = [&](Vec2Int cell) {
+      return has(cell) && glm::all(glm::greaterThanEqual(run_from(cell, along, has), cell + span));
+    };
+    const Vec2Int across(along.y, along.x);
+    const Rect strip =
+        around(run_from(first, -across, starts_as_long_a_run), run_from(first, across, starts_as_long_a_run) + span);
+    if (std::ranges::find(strips_, strip) == strips_.end()) strips_.push_back(strip);
   };
 
   strips_.clear();
   near_edges_.clear();
   inner_corners_.clear();
   for (const Vec2Int cell : cells) {
-    add_run(strips_, cell, {1, 0}, has);
-    add_run(strips_, cell, {0, 1}, has);
-    add_run(near_edges_, cell, {1, 0}, faces_player);
+    add_strip(cell, {1, 0});
+    add_strip(cell, {0, 1});
+    if (faces_player(cell) && !faces_player(cell - Vec2Int(1, 0))) {
+      near_edges_.push_back(around(cell, run_from(cell, {1, 0}, faces_player)));
+    }
     for (const Vec2Int diagonal : {Vec2Int(1, 1), Vec2Int(1, -1), Vec2Int(-1, 1), Vec2Int(-1, -1)}) {
       if (has(cell + diagonal) || !has({cell.x + diagonal.x, cell.y}) || !has({cell.x, cell.y + diagonal.y})) continue;
       inner_corners_.push_back({place(cell) + Vec2(diagonal) * (CELL_SPACING / 2), Vec2(diagonal)});

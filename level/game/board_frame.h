@@ -27,7 +27,7 @@ class BoardFrame : public Drawable {
   void PaintSheet(Painter& painter, float height, float margin, Color color) const;
   void LayFlat(Painter& painter, float height) const;
 
-  // Unbroken rows and columns of cells, in the board's x and z. Together they cover it.
+  // Overlapping rectangles of cells, in the board's x and z. Together they cover it.
   std::vector<Rect> strips_;
   // The stretches of the outline that face the player.
   std::vector<Rect> near_edges_;

@@ -94,7 +94,7 @@ class WorldPin : public Component {
 };
 
 RVButton& AddAdvertButton(Node& parent) {
-  kit::AddIcon(parent, "goals/third_stack", 144, {0, 50});
+  kit::AddIcon(parent, "goals/third_stack", 132, {0, 66});
   const kit::AdvertButton made = kit::AddAdvertButton(parent, "ThirdStack", "", kAdvertButtonSize, {0, -44});
   // The picture takes the tap as well.
   made.button.node().AddChild().Place(anchor::kCenter, {0, 56}, Vec2(200)).Add<HitArea>();
