@@ -6,8 +6,6 @@
 
 namespace brim {
 
-void ResourceService::UnloadUnusedAssets() const {}
-
 std::string ResourceService::FileOf(std::string_view path) {
   std::string file;
   for (const unsigned char letter : path) {

@@ -16,9 +16,6 @@ class ResourceService : public Service<ResourceService> {
     return read(json->Required());
   }
 
-  // Lets go of the pictures that nothing shows any more.
-  void UnloadUnusedAssets() const;
-
   // The resource's file, under data/.
   static std::string FileOf(std::string_view path);
 
