@@ -1,6 +1,7 @@
 #include "app/pool_templates.h"
 
 #include "core/sound/sound_component.h"
+#include "interface/framework/floating_texts/floating_text.h"
 #include "level/blockers/blocker_catalogue.h"
 #include "level/board/board_templates.h"
 #include "level/effects/board_effects.h"
@@ -11,6 +12,7 @@ namespace brim {
 void RegisterAllPoolTemplates() {
   RegisterSoundTemplates();
   RegisterEffectTemplates();
+  RegisterFloatingTextTemplates();
   RegisterBoardTemplates();
   RegisterBlockerTemplates();
   RegisterHolderTemplates();
