@@ -8,18 +8,6 @@
 namespace brim {
 namespace {
 
-// A blocker that covers several of the nine cells counts once.
-int GetCellNeighboursBlockerCount(const BoardController& board, const CellComponent& cell) {
-  OrderedSet<const ABlockerComponent*> pulling;
-  for (const CellComponent* near : board.GetCellComponentsAround(cell.GetCoordinate())) {
-    for (const ABlockerComponent* blocker : near->GetBlockerComponents()) {
-      const bool in_reach = near == &cell || blocker->traits().merge_pull == EMergePull::Adjacent;
-      if (in_reach && blocker->HasMergePriority()) pulling.Add(blocker);
-    }
-  }
-  return static_cast<int>(pulling.size());
-}
-
 CellFacts Survey(const BoardController& board, const CellComponent& cell) {
   if (cell.IsEmpty() || cell.IsLocked() || cell.HasLockerBlocker()) return {.coordinate = cell.GetCoordinate()};
   return {.coordinate = cell.GetCoordinate(),
@@ -30,6 +18,17 @@ CellFacts Survey(const BoardController& board, const CellComponent& cell) {
 }
 
 }  // namespace
+
+int GetCellNeighboursBlockerCount(const BoardController& board, const CellComponent& cell) {
+  OrderedSet<const ABlockerComponent*> pulling;
+  for (const CellComponent* near : board.GetCellComponentsAround(cell.GetCoordinate())) {
+    for (const ABlockerComponent* blocker : near->GetBlockerComponents()) {
+      const bool in_reach = near == &cell || blocker->traits().merge_pull == EMergePull::Adjacent;
+      if (in_reach && blocker->HasMergePriority()) pulling.Add(blocker);
+    }
+  }
+  return static_cast<int>(pulling.size());
+}
 
 std::vector<CellFacts> SurveyBoard(const BoardController& board) {
   std::vector<CellFacts> facts;
