@@ -32,3 +32,8 @@ bool LogWatch::Contains(std::string_view text) const { return std::ranges::any_o
 int LogWatch::TakeErrors(std::string_view text) { return static_cast<int>(std::erase_if(errors_, Containing(text))); }
 
 }  // namespace brim
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, whatever its own globals point to looks like a leak.
+extern "C" int dlclose(void*) { return 0; }
+#endif
