@@ -1,13 +1,17 @@
 #include "app/overlay_screens.h"
 
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/hud/announcements/level_announcements.h"
 
 namespace brim {
 
 // Lowest priority first, one line a screen: overlays.Add<UIWinPanel>("WinPanel"). A screen suspends those listed before
 // it and waits for those listed after it, so whatever is opened from a screen that stays open must come later.
-void AddOverlayScreens([[maybe_unused]] OverlayUIManager& overlays) {
+void AddOverlayScreens(OverlayUIManager& overlays) {
   // Announcements at the start of a level: hard, bonus, feature, power-up.
+  overlays.Add<UIHardLevelAnnouncePanel>("HardLevelPanel");
+  overlays.Add<UIBonusLevelAnnouncePanel>("BonusLevelPanel");
+  overlays.Add<UIFeaturePanel>("FeaturePanel");
 
   // Guidance: the highlights and the third-stack tutorial.
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_component.h"
 #include "interface/framework/floating_texts/floating_text.h"
+#include "interface/hud/hud_layout.h"
 #include "level/blockers/blocker_catalogue.h"
 #include "level/board/board_templates.h"
 #include "level/effects/board_effects.h"
@@ -16,6 +17,7 @@ void RegisterAllPoolTemplates() {
   RegisterBoardTemplates();
   RegisterBlockerTemplates();
   RegisterHolderTemplates();
+  RegisterHudTemplates();
 }
 
 }  // namespace brim

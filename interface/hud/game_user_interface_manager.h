@@ -2,8 +2,6 @@
 // a win or a loss to the screen that follows it.
 #pragma once
 
-#include <memory>
-
 #include "core/common/singleton.h"
 #include "core/events/level_events.h"
 #include "interface/hud/hud_layout.h"
@@ -20,7 +18,7 @@ class GameUserInterfaceManager : public Singleton<GameUserInterfaceManager> {
   // Once, before the first level starts.
   void Init();
 
-  // Shows or hides the coin counter, the level's name and the buttons. Only a change without animation also decides
+  // Shows or hides everything along the top edge, the goals included. Only a change without animation also decides
   // whether they take touches.
   void UpdateHeaderCanvasState(bool state, bool with_animation) const;
 

@@ -1,5 +1,6 @@
 #include "level/game/stage.h"
 
+#include "core/levels/level_service.h"
 #include "core/settings/settings_service.h"
 #include "level/game/level_scene.h"
 #include "platform/draw/screen.h"
@@ -20,6 +21,12 @@ struct Band {
   float near, far;
 };
 
+float LevelDisplayHeight() {
+  const LevelBlueprint* level = LevelService::Instance()->GetLevelBlueprint();
+  const bool has_two_rows = level && level->rainbow_coin_counter > 0 && !level->level_goal_data.empty();
+  return kLevelDisplayHeight + (has_two_rows ? kSecondGoalRowHeight : 0);
+}
+
 Band FreeBand() {
   const Screen& screen = Screen::Instance();
   const Rect safe = screen.SafeArea();
@@ -27,7 +34,7 @@ Band FreeBand() {
   const float view_height = 2 * SettingsService::Instance()->GetGameSettings().camera_min_size;
   const float depth_per_unit = view_height / kReferenceCanvas.y / std::sin(glm::radians(Stage::kCameraPitch));
   return {(screen.ScreenToCanvas(safe.min).y + kPowerUpBarHeight) * depth_per_unit,
-          (screen.ScreenToCanvas(safe.max).y - kLevelDisplayHeight) * depth_per_unit};
+          (screen.ScreenToCanvas(safe.max).y - LevelDisplayHeight()) * depth_per_unit};
 }
 
 }  // namespace
