@@ -6,6 +6,13 @@
 #include "core/levels/level_blueprint.h"
 #include "core/pools/pool_service.h"
 #include "level/blockers/blocker_component.h"
+#include "level/blockers/grass/grass_component.h"
+#include "level/blockers/ice/ice_component.h"
+#include "level/blockers/ingot/ingot_component.h"
+#include "level/blockers/mailbox/mailbox_component.h"
+#include "level/blockers/safe/safe_component.h"
+#include "level/blockers/suitcase/suitcase_component.h"
+#include "level/blockers/wood/wood_component.h"
 #include "level/board/board_controller.h"
 #include "level/board/cell_component.h"
 
@@ -23,8 +30,15 @@ constexpr Family FamilyOf(EBlockerType type, EPoolId pool_id) {
   return {type, pool_id, [](EPoolId id) { RegisterPoolTemplate<T>(id); }};
 }
 
-// One line for each: FamilyOf<WoodComponent>(EBlockerType::Wood, EPoolId::Wood).
-const std::vector<Family> kFamilies = {};
+const std::vector<Family> kFamilies = {
+    FamilyOf<WoodComponent>(EBlockerType::Wood, EPoolId::Wood),
+    FamilyOf<IngotComponent>(EBlockerType::Ingot, EPoolId::Ingot),
+    FamilyOf<GrassComponent>(EBlockerType::Grass, EPoolId::Grass),
+    FamilyOf<IceComponent>(EBlockerType::Ice, EPoolId::Ice),
+    FamilyOf<SuitcaseComponent>(EBlockerType::Suitcase, EPoolId::Suitcase),
+    FamilyOf<SafeComponent>(EBlockerType::Safe, EPoolId::Safe),
+    FamilyOf<MailboxComponent>(EBlockerType::Mailbox, EPoolId::Mailbox),
+};
 
 // The square of size + 1 cells a side whose lowest corner is `corner`, as far as the board has it.
 Cells CoveredSquare(const BoardController& board, Vec2Int corner, int size) {
@@ -41,6 +55,8 @@ Cells CoveredSquare(const BoardController& board, Vec2Int corner, int size) {
 
 void RegisterBlockerTemplates() {
   for (const Family& family : kFamilies) family.register_template(family.pool_id);
+  RegisterPoolTemplate<IcePieceComponent>(EPoolId::IcePiece);
+  RegisterPoolTemplate<SuitcasePieceComponent>(EPoolId::SuitcasePiece);
 }
 
 void PlaceBlocker(BoardController& board, CellComponent& cell, const LevelCellData& data) {

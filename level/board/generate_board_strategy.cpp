@@ -63,9 +63,11 @@ void GenerateBoardStrategy::GenerateGates() {
 void GenerateBoardStrategy::GeneratePreCellData() {
   for (const LevelCellData& data : level_.level_cell_data) {
     CellComponent* cell = board_.GetCellComponent(data.coordinate);
-    if (!cell) continue;
-    if (!data.level_item_data.empty()) PlaceCoins(*cell, data);
-    PlaceBlocker(board_, *cell, data);
+    if (cell && !data.level_item_data.empty()) PlaceCoins(*cell, data);
+  }
+  // After all coins, so that ice encloses those of its cell's later records too.
+  for (const LevelCellData& data : level_.level_cell_data) {
+    if (CellComponent* cell = board_.GetCellComponent(data.coordinate)) PlaceBlocker(board_, *cell, data);
   }
 }
 
