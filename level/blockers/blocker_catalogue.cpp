@@ -6,9 +6,17 @@
 #include "core/levels/level_blueprint.h"
 #include "core/pools/pool_service.h"
 #include "level/blockers/blocker_component.h"
+#include "level/blockers/car/car_component.h"
+#include "level/blockers/diamond/diamond_component.h"
+#include "level/blockers/diamond/diamond_piece_component.h"
+#include "level/blockers/firework/firework_component.h"
+#include "level/blockers/firework/firework_piece_component.h"
 #include "level/blockers/grass/grass_component.h"
 #include "level/blockers/ice/ice_component.h"
 #include "level/blockers/ingot/ingot_component.h"
+#include "level/blockers/lockers/ads_locker_component.h"
+#include "level/blockers/lockers/currency_locker_component.h"
+#include "level/blockers/lockers/goal_locker_component.h"
 #include "level/blockers/mailbox/mailbox_component.h"
 #include "level/blockers/safe/safe_component.h"
 #include "level/blockers/suitcase/suitcase_component.h"
@@ -38,6 +46,12 @@ const std::vector<Family> kFamilies = {
     FamilyOf<SuitcaseComponent>(EBlockerType::Suitcase, EPoolId::Suitcase),
     FamilyOf<SafeComponent>(EBlockerType::Safe, EPoolId::Safe),
     FamilyOf<MailboxComponent>(EBlockerType::Mailbox, EPoolId::Mailbox),
+    FamilyOf<AdsLockerComponent>(EBlockerType::AdsLocker, EPoolId::AdsLocker),
+    FamilyOf<CurrencyLockerComponent>(EBlockerType::CurrencyLocker, EPoolId::CurrencyLocker),
+    FamilyOf<GoalLockerComponent>(EBlockerType::GoalLocker, EPoolId::GoalLocker),
+    FamilyOf<FireworkComponent>(EBlockerType::Firework, EPoolId::Firework),
+    FamilyOf<DiamondComponent>(EBlockerType::Diamond, EPoolId::Diamond),
+    FamilyOf<CarComponent>(EBlockerType::Car, EPoolId::Car),
 };
 
 // The square of size + 1 cells a side whose lowest corner is `corner`, as far as the board has it.
@@ -57,6 +71,8 @@ void RegisterBlockerTemplates() {
   for (const Family& family : kFamilies) family.register_template(family.pool_id);
   RegisterPoolTemplate<IcePieceComponent>(EPoolId::IcePiece);
   RegisterPoolTemplate<SuitcasePieceComponent>(EPoolId::SuitcasePiece);
+  RegisterPoolTemplate<FireworkPieceComponent>(EPoolId::FireworkPiece);
+  RegisterPoolTemplate<DiamondPieceComponent>(EPoolId::DiamondPiece);
 }
 
 void PlaceBlocker(BoardController& board, CellComponent& cell, const LevelCellData& data) {

@@ -1,8 +1,6 @@
 // What blockers announce.
 #pragma once
 
-#include <string_view>
-
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 
@@ -31,13 +29,6 @@ struct DiamondPieceJumpedEvent {
 
 // Carries the place rather than the rocket, which is back in its pool by then.
 struct FireworkPieceExplodedEvent {
-  Vec3 world_position{0};
-};
-
-// A locker was pressed and stays shut. The reason is to float up from it, in red.
-struct LockerRefusedEvent {
-  // A literal.
-  std::string_view text;
   Vec3 world_position{0};
 };
 

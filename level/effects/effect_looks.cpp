@@ -108,6 +108,32 @@ ParticleStyle Twinkles(Colors colors, int count, float reach, float height) {
           .spin = {0, 90}};
 }
 
+std::vector<ParticleStyle> Exhaust(Vec3 nozzle, Vec3 direction) {
+  const ParticleStyle smoke{.sprite = Sprite("fx/puff"),
+                            .colors = {kWhite.WithAlpha(0.8f)},
+                            .rate = 45,
+                            .life = {0.3f, 0.45f},
+                            .offset = nozzle,
+                            .direction = direction,
+                            .spread = {0, 25},
+                            .speed = {1, 2},
+                            .drag = 4,
+                            .left_behind = true,
+                            .size = {0.22f, 0.34f},
+                            .pop = 0.3f,
+                            .end_size = 1.4f,
+                            .fade_from = 0.3f,
+                            .angle = {0, 360}};
+  ParticleStyle flame = smoke;
+  flame.colors = {kGold, Color::Hex(0xff8f2e), Color::Hex(0xffe96b)};
+  flame.rate = 90;
+  flame.life = {0.12f, 0.22f};
+  flame.pop = 0;
+  flame.end_size = 0.2f;
+  flame.fade_from = 1;
+  return {smoke, flame};
+}
+
 std::vector<ParticleStyle> ScreenConfetti() {
   const ParticleStyle paper{.sprite = Sprite("fx/confetti"),
                             .colors = Rainbow(),

@@ -26,6 +26,8 @@ ParticleStyle Debris(Sprite sprite, Colors colors, int count, float size, float 
 ParticleStyle Sparks(Colors colors, int count, float reach, float height = 0.3f);
 // Glints that open one after another, up to `reach` away.
 ParticleStyle Twinkles(Colors colors, int count, float reach, float height = 0.4f);
+// Smoke and flame that stream from `nozzle` until stopped, and stay behind as the node moves on.
+std::vector<ParticleStyle> Exhaust(Vec3 nozzle, Vec3 direction);
 
 // For a ParticleImage at the centre of the screen: two volleys of paper from the sides and a shower from above.
 std::vector<ParticleStyle> ScreenConfetti();

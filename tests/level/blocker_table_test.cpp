@@ -37,6 +37,13 @@ const Row kRows[] = {
     {"SuitcaseOfAnotherKind", "Suitcase:3", "Suitcase", kTools | kRocket, ".", 1},
     {"Safe", "Safe:0:10", "Safe", kNear | kTools | kRocket, ".", 1},
     {"Mailbox", "Mailbox", "Mailbox", kNear | kTools | kRocket, "Mailbox", 1},
+    {"Firework", "Firework:1", "Firework", kNear | kTools, ".", 1},
+    {"Diamond", "Diamond:1", "Diamond", kNear | kTools | kRocket, ".", 0},
+    {"CarThatAnyThrowSendsOff", "Car:Left", "Car", kNear | kFar, ".", 1},
+    {"AdsLocker", "AdsLocker", "", 0, "", 0},
+    {"CurrencyLocker", "CurrencyLocker:50", "", 0, "", 0},
+    {"GoalLocker", "GoalLocker:500", "", 0, "", 0, R"(, "RainbowCoinCounter": 500)"},
+    {"GoalLockerWithinReach", "GoalLocker:10", "", kNear | kFar, ".", 0, R"(, "RainbowCoinCounter": 500)"},
 };
 
 // The blocker stands at the far left of two rows. Collections happen in the far row, one or two cells from it.
