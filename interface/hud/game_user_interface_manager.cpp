@@ -7,6 +7,7 @@
 #include "core/sound/sound_service.h"
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/floating_texts/floating_text.h"
+#include "interface/framework/home/reward_targets.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/framework/widgets/invisible_punchable_target.h"
 #include "interface/hud/announcements/panel_queue_coroutine.h"
@@ -27,6 +28,18 @@ namespace {
 constexpr float kHeaderFadeSeconds = 0.25f;
 constexpr float kWinScreenDelay = 1.5f;
 constexpr float kFailScreenDelay = 0.25f;
+
+class LevelRewardTargets final : public RewardTargets {
+ public:
+  explicit LevelRewardTargets(const GameUserInterfaceManager& hud)
+      : RewardTargets(hud.GetCurrencyPanel(), hud.GetLivesIAPRewardTarget(), hud.GetIAPRewardTarget()), hud_(hud) {}
+
+  IPunchable& coins() const override { return hud_.GetCurrencyPanel(); }
+  IPunchable& lives() const override { return hud_.GetLivesIAPRewardTarget(); }
+
+ private:
+  const GameUserInterfaceManager& hud_;
+};
 
 Wait GoalParticlesLanded() {
   return Until([] { return GoalParticleComponent::Counter() == 0; });
@@ -53,6 +66,7 @@ void GameUserInterfaceManager::Init() {
   layout_.tension_panel.Init();
   layout_.cancel_area_panel.Init();
   layout_.currency_panel.Init();
+  layout_.generic_fx_starting_point.Add<LevelRewardTargets>(*this);
   layout_.retry_button.clicked.Add([] { GameManager::Instance()->RetryGame(); });
 }
 

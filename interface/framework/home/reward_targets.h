@@ -14,8 +14,9 @@ class RewardTargets : public Singleton<RewardTargets> {
       : coins_(coins), lives_(lives), power_ups_(power_ups) {}
 
   Vec3 GenericFXStartingPoint() const { return node().WorldPosition(); }
-  IPunchable& coins() const { return coins_; }
-  IPunchable& lives() const { return lives_; }
+  // Ask anew for every reward: in a level these two depend on the screen in front.
+  virtual IPunchable& coins() const { return coins_; }
+  virtual IPunchable& lives() const { return lives_; }
   IPunchable& power_ups() const { return power_ups_; }
 
  private:

@@ -9,10 +9,16 @@ namespace brim {
 enum class ELevelType;
 struct FeatureBlueprint;
 
+// They have no frame, so their words need a darker backdrop than a pop-up's.
+inline constexpr OverlayOptions kAnnouncementOptions{.dim = 0.93f};
+
 // Leaves the front at once when the game state changes.
 class AFleetingAnnouncePanel : public OverlayUIScreenBase {
  public:
   void Init() override;
+
+ protected:
+  AFleetingAnnouncePanel() : OverlayUIScreenBase(kAnnouncementOptions) {}
 };
 
 // Hides by itself.
@@ -31,7 +37,7 @@ class UIHardLevelAnnouncePanel final : public AFleetingAnnouncePanel {
 
 class UIBonusLevelAnnouncePanel final : public OverlayUIScreenBase {
  public:
-  UIBonusLevelAnnouncePanel() { BuildBonusLevelLayout(*this); }
+  UIBonusLevelAnnouncePanel() : OverlayUIScreenBase(kAnnouncementOptions) { BuildBonusLevelLayout(*this); }
 };
 
 class UIFeaturePanel final : public AFleetingAnnouncePanel {
