@@ -54,7 +54,8 @@ TEST_F(LevelsTest, ThePictureIsReadFromTheBottomLeft) {
   const LevelBlueprint level = Read(R"("LevelGoalData": {"2": 10, "Firework": 3}, "Board": [
       "Safe:1:120  Car:Left       Firework:3",
       "-           Grass+?2x3,0   Suitcase:1,4"])");
-  EXPECT_THAT(level.cell_coordinates, ElementsAre(Vec2Int(1, 0), Vec2Int(2, 0), Vec2Int(0, 1), Vec2Int(1, 1), Vec2Int(2, 1)));
+  EXPECT_THAT(level.cell_coordinates,
+              ElementsAre(Vec2Int(1, 0), Vec2Int(2, 0), Vec2Int(0, 1), Vec2Int(1, 1), Vec2Int(2, 1)));
   EXPECT_THAT(level.GetUniqueXCoordinates(), ElementsAre(1, 2, 0));
   EXPECT_EQ(level.GetCenter(), Vec3(1, 0, 0));
   EXPECT_EQ(level.GetBottomLeftCoordinate(), Vec2Int(1, 0));
@@ -82,6 +83,11 @@ TEST_F(LevelsTest, AWrongLevelIsRefusedByFileAndField) {
       {R"("Board": ["Safe:1"])", "one more value"},
       {R"("Board": ["Grass:1"])", "fewer values"},
       {R"("Board": [". Wood:3"])", "cell (1, 0) as WoodHealth"},
+      {R"("Board": ["Ice:7"])", "IceHealth"},
+      {R"("Board": ["Firework:5"])", "FireworkHealth"},
+      {R"("Board": ["Diamond:0"])", "DiamondHealth"},
+      {R"("Board": ["Firework:3"], "LevelGoalData": {"Firework": 4})", "the 3 Firework"},
+      {R"("Board": ["Suitcase"])", "Suitcase"},
       {R"("Board": ["Suitcase:40"])", "SuitcaseItemIds"},
       {R"("Board": ["GoalLocker:5"])", "RainbowCoinCounter"},
       {R"("Board": ["GoalLocker:5"], "RainbowCoinCounter": 4)", "LockedCellGoal"},
@@ -144,7 +150,8 @@ TEST_F(LevelsTest, FeaturesAndHighlightsAreFoundByLevel) {
 
   const JsonReader highlights = JsonReader::Parse(R"([
       {"TargetLevel": 3, "LayerMask": ["Cell"]}, {"TargetLevel": 4}, {"TargetLevel": 3},
-      {"TargetLevel": 3, "PriorityOrder": 1, "Steps": [{"CompleteCondition": "HolderSwap"}]}])", "highlights");
+      {"TargetLevel": 3, "PriorityOrder": 1, "Steps": [{"CompleteCondition": "HolderSwap"}]}])",
+                                                  "highlights");
   const auto& all = flow.highlight_blueprints = highlights.List(ReadHighlightBlueprint);
   EXPECT_THAT(flow.GetHighlightBlueprints(3), ElementsAre(all[3].get(), all[0].get(), all[2].get()));
   EXPECT_THROW(ReadHighlightBlueprint(JsonReader::Parse(R"({"TargetLevel": 1, "Steps": [{}]})", "endless")), JsonError);

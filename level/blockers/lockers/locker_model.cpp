@@ -17,6 +17,7 @@ constexpr float kSignUnit = 0.01f;
 constexpr Vec2 kFaceSize{104, 96};
 constexpr float kLinkLength = 0.25f;
 constexpr Color kSteel = Color::Hex(0xdfe7fa);
+constexpr Color kChainSteel = Color::Hex(0xaebbdc);
 
 struct SignParts {
   LockerSign sign;
@@ -101,7 +102,7 @@ GoalLockerModel BuildGoalLockerModel(Node& locker) {
 
   // Turned so that the chains run to the corners, clear of the sign.
   Node& chains = locker.AddChild("Chains").SetEuler({0, 45, 0}).SetScale({1.2f, 1, 1.2f});
-  const Material steel{.base_color = kSteel, .gloss = 0.8f};
+  const Material steel{.base_color = kChainSteel, .gloss = 0.8f};
   return {sign, goal_text, chains, chains.AddChild().Add<Chain>(kLinkLength, steel),
           chains.AddChild().Add<Chain>(kLinkLength, steel)};
 }
