@@ -2,6 +2,7 @@
 
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/announcements/level_announcements.h"
+#include "shop/rewards/shop_reward_screen_view.h"
 
 namespace brim {
 
@@ -28,6 +29,7 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   // The in-game shop, then the lives refill, which opens from the shop and from the confirmation.
 
   // What a purchase or a claim ends in: rewards, then the purchase result. Above everything that sells or gives.
+  overlays.Add<ShopRewardScreenView>("RewardScreen");
 }
 
 }  // namespace brim

@@ -92,8 +92,10 @@ Link AddLink(Node& parent, std::string name, std::string_view text, const TextSt
   return {node.Add<UIButton>(), label};
 }
 
-AdvertButton AddAdvertButton(Node& parent, std::string name, std::string_view text, Vec2 size, Spot spot) {
+AdvertButton AddAdvertButton(Node& parent, std::string name, std::string_view text, Vec2 size, Spot spot,
+                             Action before_advert) {
   PlateButton& button = AddButton(parent, std::move(name), text, Tone::Gold, size, spot);
+  if (before_advert) button.clicked.Add(std::move(before_advert));
   const float icon_size = size.y * kIconShare;
   const float taken = icon_size + size.y * 0.06f;
   Node& label = button.label().node();

@@ -40,7 +40,8 @@ PlateButton& AddButton(Node& parent, std::string name, std::string_view text, To
 // Square, and round.
 PlateButton& AddIconButton(Node& parent, std::string name, std::string_view art, Tone tone = Tone::Neutral,
                            float size = 128, Spot spot = {});
-PlateButton& AddRoundButton(Node& parent, std::string name, std::string_view art, Tone tone, float size, Spot spot = {});
+PlateButton& AddRoundButton(Node& parent, std::string name, std::string_view art, Tone tone, float size,
+                            Spot spot = {});
 // Named "Close".
 PlateButton& AddCloseButton(Node& parent, Spot spot = {});
 
@@ -52,13 +53,14 @@ struct Link {
 Link AddLink(Node& parent, std::string name, std::string_view text, const TextStyle& style = theme::kHint,
              Spot spot = {});
 
-// Gold, with the advert icon before its label. The owner calls `advert.Initialize`.
+// Gold, with the advert icon before its label. The owner calls `advert.Initialize`. `before_advert` hears a press
+// first.
 struct AdvertButton {
   PlateButton& button;
   RVButton& advert;
 };
 AdvertButton AddAdvertButton(Node& parent, std::string name, std::string_view text, Vec2 size = kButtonSize,
-                             Spot spot = {});
+                             Spot spot = {}, Action before_advert = {});
 
 // A setting's line: its icon, its caption and a switch. It keeps no state: the owner hears the button and calls Show.
 struct Switch {
