@@ -4,6 +4,9 @@
 #include "interface/hud/game_user_interface_manager.h"
 #include "level/game/level_scene.h"
 #include "platform/scene/node.h"
+#include "interface/fail/keep_playing_panel.h"
+#include "interface/lives/quit_or_retry_panel.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
 
 namespace brim {
 
@@ -13,6 +16,11 @@ void BuildGameScene(Node& root) {
 
   LevelHooks hooks;
   hooks.init_interface = [&hud] { hud.Init(); };
+  hooks.confirm_retry = [] { UILivesQuitOrRetryConfirmationPanel::Ask(EFailReason::RetryLevel); };
+  hooks.is_keep_playing_offer_open = [] {
+    const OverlayUIManager& overlays = *OverlayUIManager::Instance();
+    return overlays.IsOverlayUIOnQueueOrVisible(overlays.GetOverlayUIOrNull<UILivesKeepPlayingPanel>());
+  };
   BuildLevelScene(root, std::move(hooks));
   root.AddChild("Music").Add<MusicComponent>();
 }

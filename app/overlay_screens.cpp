@@ -3,6 +3,12 @@
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/announcements/level_announcements.h"
 #include "shop/rewards/shop_reward_screen_view.h"
+#include "interface/win/win_panel.h"
+#include "interface/fail/keep_playing_panel.h"
+#include "interface/fail/fail_panel.h"
+#include "interface/settings/settings_panel.h"
+#include "interface/lives/quit_or_retry_panel.h"
+#include "interface/lives/refill_panel.h"
 
 namespace brim {
 
@@ -19,14 +25,20 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   // Power-ups: the use screens and the offer. Above guidance, since a use screen that has to wait cancels its power-up.
 
   // The end of a level: win, keep playing, fail.
+  overlays.Add<UIWinPanel>("WinPanel");
+  overlays.Add<UILivesKeepPlayingPanel>("KeepPlayingPanel");
+  overlays.Add<UILivesFailPanel>("FailPanel");
 
   // The menu's pop-ups: rating, offers, daily rewards, the wheels.
 
   // Race screens, then their onboardings, which open from their info buttons.
 
   // Settings, then the quit-or-retry confirmation that opens from it.
+  overlays.Add<UISettingsPanel>("SettingsPanel");
+  overlays.Add<UILivesQuitOrRetryConfirmationPanel>("QuitOrRetryPanel");
 
   // The in-game shop, then the lives refill, which opens from the shop and from the confirmation.
+  overlays.Add<UILivesRefillPanel>("RefillPanel");
 
   // What a purchase or a claim ends in: rewards, then the purchase result. Above everything that sells or gives.
   overlays.Add<ShopRewardScreenView>("RewardScreen");

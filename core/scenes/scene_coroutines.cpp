@@ -4,6 +4,7 @@
 #include "core/levels/level_service.h"
 #include "core/scenes/loading_manager.h"
 #include "core/scenes/scene_service.h"
+#include "core/routines/coroutine_service.h"
 
 namespace brim {
 namespace {
@@ -28,6 +29,11 @@ Routine OpenGameSceneCoroutine::Execute() {
 
 Routine OpenMenuSceneCoroutine::Execute() {
   return BehindCurtain([] { SceneService::Instance()->LoadScene(CommonTypes::SCENE_MENU); });
+}
+
+void MoveToMainMenu() {
+  CoroutineService::Instance()->CancelAll();
+  CoroutineService::Instance()->RunUncancellable<OpenMenuSceneCoroutine>();
 }
 
 }  // namespace brim

@@ -22,4 +22,7 @@ class OpenMenuSceneCoroutine : public ACoroutine {
   Routine Execute() override;
 };
 
+// Leaves a level that was not won: ends its routines, then opens the menu.
+void MoveToMainMenu();
+
 }  // namespace brim

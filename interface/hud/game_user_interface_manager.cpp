@@ -21,6 +21,9 @@
 #include "platform/base/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/ui/button.h"
+#include "interface/win/win_panel.h"
+#include "interface/fail/keep_playing_panel.h"
+#include "interface/settings/settings_panel.h"
 
 namespace brim {
 namespace {
@@ -68,6 +71,7 @@ void GameUserInterfaceManager::Init() {
   layout_.currency_panel.Init();
   layout_.generic_fx_starting_point.Add<LevelRewardTargets>(*this);
   layout_.retry_button.clicked.Add([] { GameManager::Instance()->RetryGame(); });
+  layout_.settings_button.node().Add<UIOpenSettingsButton>(layout_.settings_button);
 }
 
 void GameUserInterfaceManager::UpdateHeaderCanvasState(bool state, bool with_animation) const {
@@ -82,7 +86,10 @@ void GameUserInterfaceManager::UpdateHeaderCanvasState(bool state, bool with_ani
 
 IPunchable& GameUserInterfaceManager::GetIAPRewardTarget() const { return layout_.iap_reward_target; }
 
-UICurrencyPanel& GameUserInterfaceManager::GetCurrencyPanel() const { return layout_.currency_panel; }
+UICurrencyPanel& GameUserInterfaceManager::GetCurrencyPanel() const {
+  const auto* win_panel = OverlayUIManager::Instance()->GetOverlayUIOrNull<UIWinPanel>();
+  return win_panel->IsVisible() ? win_panel->CurrencyPanel() : layout_.currency_panel;
+}
 
 IPunchable& GameUserInterfaceManager::GetLivesIAPRewardTarget() const { return GetIAPRewardTarget(); }
 
@@ -116,6 +123,7 @@ Routine GameUserInterfaceManager::WinSequence() {
   co_await GoalParticlesLanded();
   co_await Seconds(kWinScreenDelay);
   layout_.goal_panel.Close(true);
+  OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIWinPanel>(true, /*ignore_priority=*/true);
 }
 
 Routine GameUserInterfaceManager::FailSequence(EFailReason reason) {
@@ -123,6 +131,14 @@ Routine GameUserInterfaceManager::FailSequence(EFailReason reason) {
   co_await Seconds(kFailScreenDelay);
   co_await GoalParticlesLanded();
   if (reason == EFailReason::Unknown) LogError("OpenLosePanel fail reason is {0}, check logic", ToString(reason));
+
+  auto* keep_playing = OverlayUIManager::Instance()->GetOverlayUIOrNull<UILivesKeepPlayingPanel>();
+  keep_playing->Setup(reason);
+  if (keep_playing->CanRevive(reason)) {
+    OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue(keep_playing);
+  } else {
+    UILivesKeepPlayingPanel::GiveUp();
+  }
   SoundService::Instance()->Play(CommonTypes::SFX_LOSE);
 }
 

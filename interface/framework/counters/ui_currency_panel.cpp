@@ -29,4 +29,9 @@ Subscription UICurrencyPanel::SubscribeToChanges() {
   return events::Subscribe<CurrencyUpdatedEvent>([this](const auto&) { UpdateContent(); });
 }
 
+UICurrencyPanel& AddCornerCoins(Node& parent) {
+  constexpr kit::Spot kCorner{210, -84, anchor::kTopLeft};
+  return kit::AddNode(kit::AddSafeArea(parent), "Coins", CounterPanel::kSize, kCorner).Add<UICurrencyPanel>();
+}
+
 }  // namespace brim

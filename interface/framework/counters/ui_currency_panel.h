@@ -18,4 +18,7 @@ class UICurrencyPanel : public CounterPanel {
   Subscription SubscribeToChanges() override;
 };
 
+// For a pop-up that pays or charges: a counter in the top left corner of a full-screen node, over the level's own.
+UICurrencyPanel& AddCornerCoins(Node& parent);
+
 }  // namespace brim

@@ -1,0 +1,148 @@
+#include "interface/lives/refill_panel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/events/event_service.h"
+#include "core/events/lives_events.h"
+#include "core/events/player_events.h"
+#include "core/lives/lives_service.h"
+#include "core/player/player_service.h"
+#include "core/remote/ab_test_manager.h"
+#include "interface/framework/counters/counter_events.h"
+#include "interface/framework/counters/ui_currency_panel.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/services/analytics.h"
+#include "core/pools/pool_service.h"
+#include "interface/framework/home/reward_targets.h"
+#include "level/effects/reward_particles.h"
+
+namespace brim {
+namespace {
+
+LivesService& Lives() { return *LivesService::Instance(); }
+bool AreLivesFull() { return PlayerService::Instance()->AreLivesMaxedOut(); }
+int RealSecond() { return static_cast<int>(Clock::Instance().now(TimeBase::Real)); }
+
+}  // namespace
+
+void UILivesRefillPanel::ShowWith(Actions actions) {
+  OverlayUIManager& overlays = *OverlayUIManager::Instance();
+  auto* panel = overlays.GetOverlayUIOrNull<UILivesRefillPanel>();
+  panel->SetupAction(std::move(actions));
+  overlays.TryShowOverlayUIOrAddOnQueue(panel);
+}
+
+void UILivesRefillPanel::AnimateHeart(int count, Vec3 start_pos, Action on_completed) {
+  const RewardTargets* targets = RewardTargets::Existing();
+  if (ILevelSession::Current() || !targets) return Invoke(on_completed);
+  auto* hearts = PoolService::Instance()->Get<HeartParticleComponent>(EPoolId::HeartParticle);
+  hearts->OnAnimationCompleted = std::move(on_completed);
+  hearts->Play(start_pos, targets->lives(), count);
+}
+
+UILivesRefillPanel::UILivesRefillPanel() : layout_(BuildRefillLayout(*this)) {
+  layout_.refill_with_coins_button.clicked.Add([this] { OnRefillWithCoinsButtonPressed(); });
+}
+
+void UILivesRefillPanel::Init() {
+  OverlayUIScreenBase::Init();
+  layout_.currency_panel.Init();
+  const int advert_lives = Lives().GetLivesBlueprint().lives_amount_on_rv_watched;
+  layout_.refill_with_rv_button.button.SetText(fmt::format("Free +{} <sprite name=heart>", advert_lives));
+  layout_.refill_with_rv_button.advert.Initialize(PLACEMENT_NAME, [this] { OnRefillWithRVCompletedSuccessfully(); });
+  Keep(events::Subscribe<LivesRefillRequestedEvent>(
+      [this](const auto&) { OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue(this); }));
+}
+
+void UILivesRefillPanel::Show(Action on_completed) {
+  OverlayUIScreenBase::Show(std::move(on_completed));
+  StopListening();
+  TrySubscribeToLivesRefillUpdate();
+  RefreshUI();
+  events_ += events::Subscribe<LivesUpdatedEvent>([this](const auto&) { OnLivesAmountUpdated(); });
+  events_ += events::Subscribe<LivesTimerChangedEvent>([this](const auto&) { TrySubscribeToLivesRefillUpdate(); });
+  events_ += events::Subscribe<CurrencyUpdatedEvent>([this](const auto&) { UpdateRefillWithCoinsButtonState(); });
+  Analytics::Instance().RewardedAdSuggested(PLACEMENT_NAME);
+}
+
+void UILivesRefillPanel::Hide(Action on_completed, bool immediately) {
+  StopListening();
+  OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
+}
+
+void UILivesRefillPanel::OnHideCompleted() {
+  OverlayUIScreenBase::OnHideCompleted();
+  actions_ = {};
+}
+
+void UILivesRefillPanel::ClearFromQueue() {
+  StopListening();
+  actions_ = {};
+  OverlayUIScreenBase::ClearFromQueue();
+}
+
+void UILivesRefillPanel::HideFromCloseButtonPressed() {
+  if (IsVisible()) Hide(actions_.close_button_pressed);
+}
+
+void UILivesRefillPanel::StopListening() {
+  events_.Clear();
+  timer_ticks_.Reset();
+}
+
+void UILivesRefillPanel::RefreshUI() const {
+  layout_.lives_counter_text.SetText(std::to_string(PlayerService::Instance()->GetLives()));
+  layout_.refill_with_coins_text.SetText(std::to_string(ABTestManager::Instance()->RefillPrice()));
+  UpdateRefillWithCoinsButtonState();
+}
+
+void UILivesRefillPanel::UpdateRefillWithCoinsButtonState() const {
+  const bool affordable = Lives().CheckIfEnoughCoinsToRefillLives();
+  layout_.refill_with_coins_button.SetInteractable(affordable);
+  layout_.refill_with_coins_shine.SetEnabled(affordable);
+  layout_.refill_with_coins_particles.SetActive(affordable);
+}
+
+void UILivesRefillPanel::TrySubscribeToLivesRefillUpdate() {
+  RefreshTimerUI();
+  const auto& timer = Lives().RefillCountdownTimer();
+  if (timer && !AreLivesFull()) timer_ticks_ = timer->OnTimerUpdated.Subscribe([this](float) { OnTimerUpdated(); });
+}
+
+void UILivesRefillPanel::OnTimerUpdated() {
+  if (RealSecond() != last_timer_ui_update_time_) RefreshTimerUI();
+}
+
+void UILivesRefillPanel::RefreshTimerUI() {
+  last_timer_ui_update_time_ = RealSecond();
+  const auto& timer = Lives().RefillCountdownTimer();
+  if (!timer) return;
+  const int seconds = std::max(0, static_cast<int>(timer->GetLeftDuration()));
+  layout_.timer_text.SetText(fmt::format("{0}:{1:02}", seconds / 60, seconds % 60));
+}
+
+void UILivesRefillPanel::OnLivesAmountUpdated() {
+  RefreshUI();
+  // The screen may be waiting behind the reward of a purchase.
+  if (AreLivesFull() && !actions_.do_not_auto_close_on_maxed_out_lives) {
+    OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this);
+  }
+}
+
+void UILivesRefillPanel::OnRefillWithCoinsButtonPressed() {
+  if (!Lives().CheckIfEnoughCoinsToRefillLives()) return;
+  AnimateHeart(Lives().GetLivesBlueprint().max_lives_amount, layout_.refill_with_coins_button.node().WorldPosition(),
+               [] { Lives().TryRefillAllLivesWithCoins(); });
+  Hide(actions_.coins_refill_reward_completed);
+}
+
+void UILivesRefillPanel::OnRefillWithRVCompletedSuccessfully() {
+  AnimateHeart(Lives().GetLivesBlueprint().lives_amount_on_rv_watched,
+               layout_.refill_with_rv_button.button.node().WorldPosition(), [] { Lives().GetLivesAfterRVWatched(); });
+  // The countdown may have filled the lives, and closed the screen, during the advert.
+  if (IsVisible()) Hide(actions_.rv_refill_reward_completed);
+}
+
+}  // namespace brim

@@ -1,0 +1,29 @@
+#include "interface/settings/settings_panel_layout.h"
+
+#include "interface/framework/kit/kit.h"
+
+namespace brim {
+
+SettingsLayout BuildSettingsLayout(OverlayUIScreenBase& screen) {
+  constexpr Vec2 kHalfButton{358, 128};
+
+  const kit::Popup popup = kit::AddPopup(screen, "Settings", {.spacing = 24});
+  const kit::Switch sound = kit::AddSwitch(popup.body, "Sound", "icons/sound", "Sound");
+  const kit::Switch music = kit::AddSwitch(popup.body, "Music", "icons/music", "Music");
+  const kit::Switch vibration = kit::AddSwitch(popup.body, "Vibration", "icons/vibration", "Vibration");
+  kit::AddNode(popup.body, "Gap", {});
+
+  Node& actions = kit::AddColumn(popup.body, 24);
+  Node& links = kit::AddRow(actions, 24);
+  Button& rate = kit::AddButton(links, "RateUs", "Rate us", Tone::Neutral, kHalfButton);
+  Button& privacy = kit::AddButton(links, "Privacy", "Privacy", Tone::Neutral, kHalfButton);
+
+  kit::PlateButton& home = kit::AddButton(popup.body, "Home", "Home", Tone::Stop, {740, 150});
+  kit::AddIcon(home.face(), "icons/home", 96, {-160, 2});
+
+  Text& version = kit::AddLabel(popup.node, "", theme::kHint.Sized(42));
+  const kit::Link copy_id = kit::AddLink(popup.node, "CopyId", "Copy ID", theme::kHint.Sized(42));
+  return {sound, music, vibration, rate, privacy, actions, home, version, copy_id.button};
+}
+
+}  // namespace brim
