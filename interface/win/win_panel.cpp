@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/particles/particle_image.h"
 #include "platform/ui/button.h"
+#include "shop/multiplier/eol_multiplier.h"
 
 namespace brim {
 namespace {
@@ -25,6 +26,7 @@ constexpr float kMoveOnSeconds = 1;
 
 UIWinPanel::UIWinPanel() : OverlayUIScreenBase({.dim = 0.92f}), layout_(BuildWinLayout(*this)) {
   layout_.next_level_button.clicked.Add([this] { NextLevel(); });
+  layout_.eol_multiplier.OnRewardCollected.Add([this](int amount) { PlayCurrencyEffect(amount); });
 }
 
 void UIWinPanel::Init() {
@@ -58,17 +60,20 @@ void UIWinPanel::Open() {
     layout_.feature_progress_panel.Close(false);
   }
 
-  ShowNextLevelButton();
-  PlayCurrencyEffect();
-}
-
-void UIWinPanel::ShowNextLevelButton() const {
-  layout_.next_level_button.node().SetActive(true);
-  layout_.multiplier_slot.SetActive(false);
+  const bool offers_multiplier = level >= ABTestManager::Instance()->RvEolMultiplierLevelAppearance();
+  layout_.next_level_button.node().SetActive(!offers_multiplier);
+  layout_.multiplier_slot.SetActive(offers_multiplier);
   layout_.adding_currencies_panel.SetActive(false);
+  offers_multiplier ? ShowEolMultiplier() : PlayCurrencyEffect();
 }
 
-void UIWinPanel::PlayCurrencyEffect(std::optional<int> override_reward, bool multiplier_taken) {
+void UIWinPanel::ShowEolMultiplier() {
+  layout_.eol_multiplier.node().SetActive(true);
+  layout_.eol_multiplier.Init();
+  SetTotalReward(layout_.eol_multiplier.CurrentLevelDefaultRewardValue());
+}
+
+void UIWinPanel::PlayCurrencyEffect(std::optional<int> override_reward) {
   SetTotalReward(override_reward.value_or(LevelService::Instance()->GetLevelBlueprint()->LevelRewardCurrency()));
 
   tween::Kill(*this);
@@ -76,11 +81,12 @@ void UIWinPanel::PlayCurrencyEffect(std::optional<int> override_reward, bool mul
   count.Append(tween::Float(*this, static_cast<float>(total_reward_), 0, kCountSeconds,
                             [this](float left) { SetTotalReward(RoundToInt(left)); }));
   if (override_reward) {
+    layout_.eol_multiplier.node().SetActive(false);
     layout_.adding_currencies_panel.SetActive(true);
     count.AppendInterval(kMoveOnSeconds).OnComplete([this] { NextLevel(); });
   }
 
-  SendCoins(multiplier_taken);
+  SendCoins(override_reward && layout_.eol_multiplier.MultiplierTaken());
   layout_.confetti_particle.Play();
 }
 
@@ -95,7 +101,8 @@ void UIWinPanel::SendCoins(bool multiplier_taken) const {
   const Vec3 start = contents().ToLocal(layout_.level_rewards_spawn_parent.WorldPosition());
   PoolService::Instance()
       ->Get<LevelRewardParticleComponent>(EPoolId::LevelRewardParticle)
-      ->Play(start, layout_.currency_panel, total_reward_, multiplier_taken ? "end_of_level_multiplier" : "end_of_level",
+      ->Play(start, layout_.currency_panel, total_reward_,
+             multiplier_taken ? "end_of_level_multiplier" : "end_of_level",
              multiplier_taken ? ResourceFlowReason::RewardedVideoAd : ResourceFlowReason::Progression);
 }
 

@@ -1,5 +1,5 @@
-// The screen after a won level: it counts the reward into the player's coins and leads on to the next level or the menu.
-// By the time it opens, the player's level is already the next one.
+// The screen after a won level: it counts the reward into the player's coins and leads on to the next level or the
+// menu. By the time it opens, the player's level is already the next one.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,7 @@ class UIWinPanel : public OverlayUIScreenBase {
 
   // Counts the level's reward down while coins carry it to the counter. With an `override_reward`, which is what the
   // player chose on the multiplier, the screen then moves on by itself.
-  void PlayCurrencyEffect(std::optional<int> override_reward = {}, bool multiplier_taken = false);
+  void PlayCurrencyEffect(std::optional<int> override_reward = {});
   void NextLevel();
 
   UICurrencyPanel& CurrencyPanel() const { return layout_.currency_panel; }
@@ -29,7 +29,7 @@ class UIWinPanel : public OverlayUIScreenBase {
  private:
   void OnVisualStateUpdated(bool state) override;
   void Open();
-  void ShowNextLevelButton() const;
+  void ShowEolMultiplier();
   void SetTotalReward(int reward);
   void SendCoins(bool multiplier_taken) const;
 

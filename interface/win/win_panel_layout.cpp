@@ -6,16 +6,16 @@
 #include "interface/win/feature_progress_panel.h"
 #include "level/effects/effect_looks.h"
 #include "platform/particles/particle_image.h"
+#include "shop/multiplier/eol_multiplier.h"
 
 namespace brim {
 namespace {
 
-constexpr Vec2 kMultiplierSize{860, 560};
-
 void AddTitle(Node& column) {
   Node& title = kit::AddNode(column, "Title", {860, 320});
   for (const float side : {-1.0f, 1.0f, 0.0f}) {
-    Node& star = kit::AddIcon(title, "icons/star", side == 0 ? 230 : 170, {side * 185, side == 0 ? 85.0f : 52.0f}).node();
+    Node& star =
+        kit::AddIcon(title, "icons/star", side == 0 ? 230 : 170, {side * 185, side == 0 ? 85.0f : 52.0f}).node();
     star.SetAngle(side * -16).Add<kit::Bob>(7, 2.0f, 0.3f + side * 0.25f);
   }
   kit::AddRibbon(title, "Level complete!", Tone::Event, {800, 170}, {0, -75});
@@ -45,10 +45,11 @@ WinLayout BuildWinLayout(OverlayUIScreenBase& screen) {
   next.plate().node().Add<kit::Pulse>(0.04f);
   next.face().Add<kit::Shine>();
 
-  Node& slot = kit::AddNode(column, "MultiplierSlot", kMultiplierSize).SetActive(false);
+  Node& slot = kit::AddNode(column, "MultiplierSlot", kEolMultiplierSize).SetActive(false);
+  auto& multiplier = kit::AddNode(slot, "Multiplier", kEolMultiplierSize).Add<EolMultiplier>();
   Node& adding = AddAddingPanel(slot);
   auto& confetti = screen.contents().AddChild("Confetti").Add<ParticleImage>(looks::ScreenConfetti());
-  return {cash, coins.node, feature, next, slot, adding, AddCornerCoins(screen.root()), confetti};
+  return {cash, coins.node, feature, next, slot, multiplier, adding, AddCornerCoins(screen.root()), confetti};
 }
 
 }  // namespace brim

@@ -4,6 +4,7 @@
 namespace brim {
 
 class Button;
+class EolMultiplier;
 class Node;
 class OverlayUIScreenBase;
 class ParticleImage;
@@ -18,6 +19,7 @@ struct WinLayout {
   Button& next_level_button;
   // Takes the button's place. It holds the multiplier and, once the player has chosen, the adding panel.
   Node& multiplier_slot;
+  EolMultiplier& eol_multiplier;
   Node& adding_currencies_panel;
   UICurrencyPanel& currency_panel;
   ParticleImage& confetti_particle;

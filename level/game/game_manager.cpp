@@ -112,10 +112,7 @@ void GameManager::PreviousLevel() {
   LevelService::Instance()->OpenLevel(false);
 }
 
-void GameManager::GoHomeDebug() {
-  CoroutineService::Instance()->CancelAll();
-  CoroutineService::Instance()->RunUncancellable<OpenMenuSceneCoroutine>();
-}
+void GameManager::GoHomeDebug() { MoveToMainMenu(); }
 
 void GameManager::ZeroLives() { SetLives(0); }
 
