@@ -5,6 +5,7 @@
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/ui/button.h"
+#include "shop/rewards/reward_flights.h"
 #include "shop/rewards/rewards_view.h"
 
 namespace brim {
@@ -42,6 +43,7 @@ void ShopRewardScreenView::OnOkButtonClicked() {
 }
 
 void ShopRewardScreenView::Close() {
+  SendRewardFX(layout_.rewards_view.GrantedRewards());
   for (const Action& on_close : std::exchange(on_close_callbacks_, {})) LogFailures(node().name(), on_close);
   // Suspended while it slid out, it would come back from the queue with nothing on it to press.
   if (IsSuspendedOnBackground()) OverlayUIManager::Instance()->TryRemoveFromQueue(this);
