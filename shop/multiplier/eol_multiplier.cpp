@@ -27,12 +27,12 @@ int MultipliedReward(float multiplier, int reward) {
 }
 
 EolMultiplier::EolMultiplier()
-    : layout_(BuildEolMultiplierLayout(node(), [this] { SetMultiplierSpeed(0); })),
+    : layout_(BuildEolMultiplierLayout(node(), [this] { OnClickButtonRv(); })),
       multiplier_animator_(node().Add<Animator>()) {
   multiplier_animator_.AddState(kSweep, kSweepSeconds).Drive([this](float seconds) { PoseNeedle(seconds); }).Looping();
   layout_.rv_button.Initialize(
-      kRvPlacementName, [this] { CollectReward(true); }, [this] { SetMultiplierSpeed(1); });
-  layout_.default_button.clicked.Add([this] { CollectReward(false); });
+      kRvPlacementName, [this] { GetMultipliedReward(); }, [this] { OnFailToShowRvAfterClicking(); });
+  layout_.default_button.clicked.Add([this] { GetDefaultReward(); });
 }
 
 void EolMultiplier::Init() {

@@ -36,6 +36,12 @@ class EolMultiplier : public Component {
   Signal<int> OnRewardCollected;
 
  private:
+  // An advert that is closed early calls neither of its callbacks, so the needle stays where the press stopped it.
+  void OnClickButtonRv() { SetMultiplierSpeed(0); }
+  void OnFailToShowRvAfterClicking() { SetMultiplierSpeed(1); }
+  void GetMultipliedReward() { CollectReward(true); }
+  void GetDefaultReward() { CollectReward(false); }
+
   void PoseNeedle(float seconds);
   void OnMultiplierChange(int index);
 

@@ -16,8 +16,13 @@ constexpr float kZoneGap = 8;
 // The needle turns this far inside the track's ends.
 constexpr float kNeedleInset = 24;
 constexpr float kHighlightScale = 1.14f;
-// From the first zone to the last.
+// From the lowest multiplier to the highest.
 constexpr std::array kHeat{Tone::Neutral, Tone::Go, Tone::Event, Tone::Stop};
+
+Tone HeatOf(float multiplier, std::span<const float> all) {
+  const auto lower = std::ranges::count_if(all, [=](float other) { return other < multiplier; });
+  return kHeat[static_cast<std::size_t>(lower) * kHeat.size() / all.size()];
+}
 
 Node& AddTrack(Node& dial) {
   return kit::AddNode(kit::AddPlate(dial, Tone::Night, kDialSize, {.radius = 48, .lip = 10, .glossy = false}).face(),
@@ -34,7 +39,7 @@ void MultiplierDial::SetMultipliers(std::span<const float> multipliers) {
   zones_.clear();
   const float width = kTrackSize.x / static_cast<float>(multipliers.size());
   for (std::size_t i = 0; i < multipliers.size(); ++i) {
-    const Tone tone = kHeat[i * kHeat.size() / multipliers.size()];
+    const Tone tone = HeatOf(multipliers[i], multipliers);
     kit::Plate& zone = kit::AddPlate(track_, tone, {width - kZoneGap, kTrackSize.y}, {.radius = 32, .lip = 10},
                                      {(static_cast<float>(i) + 0.5f) * width, 0, anchor::kLeft});
     kit::AddFittedLabel(zone.face(), fmt::format("x{0}", multipliers[i]), {60, kWhite, theme::PaletteOf(tone).edge},
