@@ -1,10 +1,37 @@
 #include "app/menu_scene.h"
 
 #include "core/sound/music_component.h"
-#include "platform/scene/node.h"
+#include "interface/framework/home/home.h"
+#include "interface/menu/menu_manager.h"
+#include "interface/rating/rating_popup.h"
+#include "interface/settings/settings_panel.h"
+#include "platform/ui/button.h"
 
 namespace brim {
+namespace {
 
-void BuildMenuScene(Node& root) { root.AddChild("Music").Add<MusicComponent>(); }
+// Each side from the top down, with the passes in the order they play.
+void AddHomeButtons([[maybe_unused]] Home& home) {
+  // Left: daily rewards, the wheel, the two races.
+
+  // Right: the three offers.
+}
+
+OverlayUISequenceAtCondition Greetings() {
+  OverlayUISequenceAtCondition sequence;
+  sequence.Add<OverlayUISequenceConditionsRatePopup>();
+  return sequence;
+}
+
+}  // namespace
+
+void BuildMenuScene(Node& root) {
+  auto& user_interface = root.AddChild("Menu").Add<MenuUserInterfaceManager>();
+  const MenuLayout& menu = user_interface.parts();
+  menu.settings_button.node().Add<UIOpenSettingsButton>(menu.settings_button);
+  AddHomeButtons(menu.home);
+  root.AddChild("MenuManager").Add<MenuManager>(user_interface, Greetings());
+  root.AddChild("Music").Add<MusicComponent>();
+}
 
 }  // namespace brim

@@ -1,14 +1,15 @@
 #include "app/overlay_screens.h"
 
+#include "interface/fail/fail_panel.h"
+#include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/announcements/level_announcements.h"
-#include "shop/rewards/shop_reward_screen_view.h"
-#include "interface/win/win_panel.h"
-#include "interface/fail/keep_playing_panel.h"
-#include "interface/fail/fail_panel.h"
-#include "interface/settings/settings_panel.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
+#include "interface/rating/rating_popup.h"
+#include "interface/settings/settings_panel.h"
+#include "interface/win/win_panel.h"
+#include "shop/rewards/shop_reward_screen_view.h"
 
 namespace brim {
 
@@ -30,6 +31,7 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   overlays.Add<UILivesFailPanel>("FailPanel");
 
   // The menu's pop-ups: rating, offers, daily rewards, the wheels.
+  overlays.Add<RatingPopup>("RatingPopup");
 
   // Race screens, then their onboardings, which open from their info buttons.
 

@@ -3,6 +3,7 @@
 #include "core/sound/sound_component.h"
 #include "interface/framework/floating_texts/floating_text.h"
 #include "interface/hud/hud_layout.h"
+#include "interface/menu/map/ui_level_item.h"
 #include "level/blockers/blocker_catalogue.h"
 #include "level/board/board_templates.h"
 #include "level/effects/board_effects.h"
@@ -17,6 +18,7 @@ void RegisterAllPoolTemplates() {
   RegisterBoardTemplates();
   RegisterBlockerTemplates();
   RegisterHolderTemplates();
+  RegisterLevelMapTemplates();
   RegisterHudTemplates();
 }
 
