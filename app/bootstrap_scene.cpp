@@ -18,6 +18,7 @@
 #include "platform/services/services_kit.h"
 #include "platform/storage/json.h"
 #include "platform/ui/slider.h"
+#include "races/shared/countdown.h"
 
 namespace brim {
 namespace {
@@ -76,7 +77,8 @@ class BootstrapManager : public Singleton<BootstrapManager> {
   }
 
   void OpenFirstScene() const {
-    const bool knows_menu = PlayerService::Instance()->GetLevel() + 1 >= ABTestManager::Instance()->IAPShopLevelAppearance();
+    const bool knows_menu =
+        PlayerService::Instance()->GetLevel() + 1 >= ABTestManager::Instance()->IAPShopLevelAppearance();
     if (!knows_menu || options_.open_level || !options_.level_text.empty()) {
       LogInfo("Bootstrap Manager: Running OpenGameSceneCoroutine");
       CoroutineService::Instance()->RunUncancellable<OpenGameSceneCoroutine>(/*load_scene=*/true);
@@ -94,6 +96,7 @@ class BootstrapManager : public Singleton<BootstrapManager> {
 
 void BuildBootstrapScene(Node& root, const GameOptions& options) {
   AddOutsideObjects(root);
+  root.AddChild("MenuGlobalTimer").Add<MenuGlobalTimer>();
   AddOverlayScreens(root.AddChild("Overlays").Add<OverlayUIManager>());
 
   Node& curtain = root.AddChild("Curtain");
