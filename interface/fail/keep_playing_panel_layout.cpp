@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMaxExtras = 2;
 constexpr float kMainItemSize = 280;
-constexpr float kExtraSize = 170;
+constexpr float kExtraSize = 156;
 constexpr float kItemsHeight = 380;
 
 // The part of a body that the items stand in, before the rays.
@@ -23,7 +23,7 @@ Node& AddItemRow(Node& body) {
 
 Node& AddMainItem(Node& row) {
   Node& item = kit::AddNode(row, "Main", Vec2(kMainItemSize));
-  kit::AddSunburst(item, kMainItemSize * 1.6f);
+  kit::AddSunburst(item, kMainItemSize * 1.45f);
   Node& disc = kit::AddBadge(item, "", Tone::Neutral, kMainItemSize - 16, {}).node;
   disc.Add<kit::Pulse>(0.05f, 1.6f);
   return disc;
@@ -42,9 +42,9 @@ std::vector<ReviveExtra> AddExtras(Node& row) {
     Node& plus = kit::AddNode(row, "Plus", {});
     kit::AddPlusSign(plus, 64);
     Node& tile = kit::AddCard(row, Tone::Frame, Vec2(kExtraSize)).node();
-    Image& icon = kit::AddIcon(tile, Sprite(), 132, {0, 12});
+    Image& icon = kit::AddIcon(tile, Sprite(), 120, {0, 12});
     extras.push_back({plus,
-                      {tile, "x", kit::AddFittedLabel(tile, "", theme::kHeading, kExtraSize, {0, -82}),
+                      {tile, "x", kit::AddFittedLabel(tile, "", theme::kHeading, kExtraSize, {0, -78}),
                        kit::AddLabel(tile, "", theme::kCaption, {0, 112}), icon}});
   }
   return extras;
@@ -73,7 +73,9 @@ KeepPlayingLayout BuildKeepPlayingLayout(OverlayUIScreenBase& screen) {
   Node& space_row = AddItemRow(space);
   Node& broom = AddMainItem(space_row);
   kit::AddIcon(broom, "icons/broom", 200).node().Add<kit::Wiggle>();
-  Text& grid_full = kit::AddFittedLabel(space, "", theme::kNumber, kit::kPopupBodyWidth);
+  // Its yellow number needs a dark ground.
+  Node& banner = kit::AddWell(space, {kit::kPopupBodyWidth, 92}, theme::kFrame).node();
+  Text& grid_full = kit::AddFittedLabel(banner, "", theme::kBody.Colored(kWhite), kit::kPopupBodyWidth - 48);
 
   Node& warning = kit::AddColumn(popup.body, 24).SetName("Warning");
   kit::AddShowcase(warning, "icons/flame", 340);

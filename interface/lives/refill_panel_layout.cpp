@@ -8,7 +8,7 @@ namespace brim {
 
 RefillLayout BuildRefillLayout(OverlayUIScreenBase& screen) {
   const kit::Popup popup = kit::AddPopup(screen, "More lives", {.spacing = 26});
-  const kit::Showcase heart = kit::AddShowcase(popup.body, "icons/heart", 360);
+  const kit::Showcase heart = kit::AddShowcase(popup.body, "icons/heart", 380);
   Text& lives = kit::AddLabel(heart.icon.node(), "", theme::kBanner, {0, 10});
 
   Node& countdown = kit::AddRow(popup.body, 24);
@@ -17,7 +17,7 @@ RefillLayout BuildRefillLayout(OverlayUIScreenBase& screen) {
   kit::AddNode(popup.body, "Gap", {});
 
   kit::PlateButton& refill = kit::AddButton(popup.body, "Refill", "");
-  const TextStyle lettering = theme::kHeading.Sized(70);
+  const TextStyle lettering = theme::kHeading.Sized(70).Outlined(theme::PaletteOf(Tone::Go).edge);
   Node& words = kit::AddRow(refill.face(), 14);
   kit::AddLabel(words, "Refill ", lettering);
   Text& price = kit::AddLabel(words, "", lettering);
@@ -25,7 +25,7 @@ RefillLayout BuildRefillLayout(OverlayUIScreenBase& screen) {
   Component& shine = refill.face().Add<kit::Shine>();
   Node& sparkles = kit::AddSparkles(refill.face(), kit::kButtonSize * 0.9f);
 
-  const kit::AdvertButton watch = kit::AddAdvertButton(popup.body, "Watch", "");
+  const kit::AdvertButton watch = kit::AddAdvertButton(popup.body, "Watch", "Free");
   Node& offer_slot = kit::AddColumn(popup.node, 0).SetName("OfferSlot");
   return {lives, timer.label, refill, price, shine, sparkles, watch, offer_slot, AddCornerCoins(screen.root())};
 }

@@ -36,7 +36,7 @@ WinLayout BuildWinLayout(OverlayUIScreenBase& screen) {
 
   Node& reward = kit::AddNode(column, "Reward", {600, 480});
   const kit::Showcase coins = kit::AddShowcase(reward, "icons/coins_3", 420, {0, 20});
-  Text& cash = kit::AddLabel(reward, "", theme::kBanner.Colored(theme::kGold), {0, -170});
+  Text& cash = kit::AddLabel(reward, "", theme::kBanner, {0, -180});
 
   auto& feature = kit::AddNode(column, "Feature", UIFeatureProgressPanel::kSize).Add<UIFeatureProgressPanel>();
 
