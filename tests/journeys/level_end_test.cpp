@@ -1,6 +1,6 @@
 // From the last throw of a level, or from the buttons that abandon it, to wherever the player ends up.
-#include "core/remote/ab_test_manager.h"
 #include "core/player/player_service.h"
+#include "core/remote/ab_test_manager.h"
 #include "core/settings/settings_service.h"
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/counters/counter_events.h"
@@ -65,7 +65,8 @@ TEST_F(ScreensTest, AWinPaysOnceAndLeadsToTheNextLevel) {
   EventRecorder<LevelStartedEvent> starts;
   DoubleTap("Next");
   EXPECT_EQ(starts.heard.size(), 1u);
-  EXPECT_TRUE(Sees("Level 2"));
+  EXPECT_EQ(player().GetLevel(), 1);
+  EXPECT_EQ(State(), "Started");
   EXPECT_EQ(player().GetCurrency(), coins + 25);
 }
 
@@ -296,6 +297,24 @@ TEST_F(ScreensTest, TheRefillClosesOnFullLivesUnlessItsOpenerSaidOtherwise) {
     EXPECT_EQ(refill.IsVisible(), stays);
     if (stays) DoubleTap("Close");
   }
+}
+
+TEST_F(ScreensTest, InTheMenuARefillIsCreditedWhenItsHeartsLand) {
+  SetRemote("iap_shop_level_appearance", "1");
+  Start();
+  WaitForScene("Menu");
+  SetLives(0);
+  Tap("Play");
+  Tap("Refill");
+  EXPECT_EQ(player().GetLives(), 0);
+  RunFor(3);
+  EXPECT_EQ(player().GetLives(), 5);
+  EXPECT_EQ(player().GetCurrency(), 750);
+
+  Tap("Settings");
+  RunFor(0.5);
+  EXPECT_TRUE(CanTap("Music"));
+  EXPECT_FALSE(CanTap("SettingsPanel/Home"));
 }
 
 TEST_F(ScreensTest, SettingsOutliveARestart) {

@@ -1,6 +1,7 @@
 #include "core/events/lives_events.h"
 #include "core/levels/level_service.h"
 #include "core/pools/pool_service.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
 #include "level/blockers/blocker_component.h"
 #include "level/blockers/blocker_events.h"
 #include "level/board/board_controller.h"
@@ -182,6 +183,9 @@ TEST_F(BoardTest, TheBroomClearsTheLowestRowsAndTheLevelIsLostAgainIfThatFreesNo
   Throw(1, "6x2");
   const auto revive = [&](int rows) {
     ASSERT_EQ(State(), "Fail");
+    RunFor(1);
+    OverlayUIManager::Instance()->TryHideCurrentOverlayUI();
+    RunFor(0.5);
     manager().Revive();
     events::Publish(LivesKeepPlayingGrantClearRowsEvent{rows});
     Settle();

@@ -157,6 +157,7 @@ TEST_F(HudTest, ARetryAbandonsAFailSequenceThatIsStillWaiting) {
   RunFor(0.5);
   EXPECT_EQ(Heard("Lose"), 1);
   EXPECT_EQ(log_.TakeErrors("OpenLosePanel fail reason is Unknown, check logic"), 1);
+  EXPECT_EQ(log_.TakeErrors("keep playing setup with fail reason Unknown"), 1);
 }
 
 TEST_F(HudTest, AnnouncementsFollowOneAnotherAndHoldTheBoardMeanwhile) {
