@@ -8,7 +8,9 @@
 
 namespace brim {
 
+class OverlayUIScreenBase;
 struct TutorialStep;
+enum class EPowerUp;
 
 struct LevelHooks {
   // Initialises the in-level display: after the camera and before the controllers, so it hears states in that order.
@@ -19,6 +21,8 @@ struct LevelHooks {
   Action confirm_retry;
   // The scripted tutorial's current step, or none.
   std::function<const TutorialStep*()> current_tutorial_step;
+  // The screen that is shown while that power-up is aimed, or none.
+  std::function<OverlayUIScreenBase*(EPowerUp)> power_up_use_panel;
 };
 
 }  // namespace brim

@@ -129,6 +129,8 @@ RVThirdStack& BuildThirdSlot(Node& anchor_node, Node& scene_root) {
 
 HolderController& BuildHolder(const HolderAnchors& anchors) {
   Node& holder = anchors.track;
+  // Apart from the board, which stays lit while a power-up is aimed.
+  for (Node* part : {&holder, &anchors.left_side, &anchors.right_side}) part->SetLayer(CommonTypes::LAYER_HOLDER);
   Node& current = holder.AddChild("CurrentAnchor");
   auto& line = AddGround(current, "AimLine", 0.02f).SetActive(false).Add<AimLine>();
   BoxCollider& move_area = AddTouchBox(holder, CommonTypes::TAG_HOLDER_MOVE, Vec3(0), {0, 0, kMoveAreaCenterZ});
