@@ -1,12 +1,13 @@
 #include "app/game_scene.h"
 
 #include "core/sound/music_component.h"
+#include "interface/fail/keep_playing_panel.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/game_user_interface_manager.h"
+#include "interface/lives/quit_or_retry_panel.h"
+#include "interface/powerups/ui_power_up_use_panel.h"
 #include "level/game/level_scene.h"
 #include "platform/scene/node.h"
-#include "interface/fail/keep_playing_panel.h"
-#include "interface/lives/quit_or_retry_panel.h"
-#include "interface/framework/overlay/overlay_ui_manager.h"
 
 namespace brim {
 
@@ -21,6 +22,7 @@ void BuildGameScene(Node& root) {
     const OverlayUIManager& overlays = *OverlayUIManager::Instance();
     return overlays.IsOverlayUIOnQueueOrVisible(overlays.GetOverlayUIOrNull<UILivesKeepPlayingPanel>());
   };
+  hooks.power_up_use_panel = UIPowerUpUsePanel::Of;
   BuildLevelScene(root, std::move(hooks));
   root.AddChild("Music").Add<MusicComponent>();
 }

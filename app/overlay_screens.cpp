@@ -7,6 +7,9 @@
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
 #include "interface/rating/rating_popup.h"
+#include "interface/powerups/ui_power_up_announce_panel.h"
+#include "interface/powerups/ui_power_up_offer_panel.h"
+#include "interface/powerups/ui_power_up_use_panel.h"
 #include "interface/settings/settings_panel.h"
 #include "interface/win/win_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
@@ -20,10 +23,15 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   overlays.Add<UIHardLevelAnnouncePanel>("HardLevelPanel");
   overlays.Add<UIBonusLevelAnnouncePanel>("BonusLevelPanel");
   overlays.Add<UIFeaturePanel>("FeaturePanel");
+  overlays.Add<UIPowerUpAnnouncePanel>("PowerUpAnnouncePanel");
 
   // Guidance: the highlights and the third-stack tutorial.
 
   // Power-ups: the use screens and the offer. Above guidance, since a use screen that has to wait cancels its power-up.
+  overlays.Add<UICannonUsePanel>("CannonUsePanel");
+  overlays.Add<UIHammerUsePanel>("HammerUsePanel");
+  overlays.Add<UIMagnetUsePanel>("MagnetUsePanel");
+  overlays.Add<UIPowerUpOfferPanel>("PowerUpOfferPanel");
 
   // The end of a level: win, keep playing, fail.
   overlays.Add<UIWinPanel>("WinPanel");

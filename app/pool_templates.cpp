@@ -4,10 +4,12 @@
 #include "interface/framework/floating_texts/floating_text.h"
 #include "interface/hud/hud_layout.h"
 #include "interface/menu/map/ui_level_item.h"
+#include "interface/powerups/ui_power_ups_panel.h"
 #include "level/blockers/blocker_catalogue.h"
 #include "level/board/board_templates.h"
 #include "level/effects/board_effects.h"
 #include "level/holder/holder_layout.h"
+#include "level/powerups/power_up_catalogue.h"
 
 namespace brim {
 
@@ -19,7 +21,9 @@ void RegisterAllPoolTemplates() {
   RegisterBlockerTemplates();
   RegisterHolderTemplates();
   RegisterLevelMapTemplates();
+  RegisterPowerUpTemplates();
   RegisterHudTemplates();
+  RegisterPowerUpBarTemplates();
 }
 
 }  // namespace brim

@@ -5,6 +5,7 @@
 #include "core/pools/pool_service.h"
 #include "core/routines/coroutine_service.h"
 #include "core/sound/sound_service.h"
+#include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/floating_texts/floating_text.h"
 #include "interface/framework/home/reward_targets.h"
@@ -14,6 +15,9 @@
 #include "interface/hud/goals/ui_goal_panel.h"
 #include "interface/hud/ui_cancel_area_panel.h"
 #include "interface/hud/ui_tension_panel.h"
+#include "interface/powerups/ui_power_ups_panel.h"
+#include "interface/settings/settings_panel.h"
+#include "interface/win/win_panel.h"
 #include "level/board/board_events.h"
 #include "level/effects/reward_particles.h"
 #include "level/game/game_manager.h"
@@ -21,9 +25,6 @@
 #include "platform/base/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/ui/button.h"
-#include "interface/win/win_panel.h"
-#include "interface/fail/keep_playing_panel.h"
-#include "interface/settings/settings_panel.h"
 
 namespace brim {
 namespace {
@@ -67,6 +68,7 @@ void GameUserInterfaceManager::Init() {
   Keep(events::Subscribe<CoinsEarnedEvent>(ShowEarnedCoins));
   layout_.goal_panel.Init();
   layout_.tension_panel.Init();
+  layout_.power_ups_panel.Init();
   layout_.cancel_area_panel.Init();
   layout_.currency_panel.Init();
   layout_.generic_fx_starting_point.Add<LevelRewardTargets>(*this);
@@ -115,6 +117,7 @@ void GameUserInterfaceManager::OnLevelStarted() {
   layout_.cancel_area_panel.Close(false);
   CoroutineService::Instance()->Run<PanelQueueCoroutine>();
   layout_.goal_panel.Open(true);
+  layout_.power_ups_panel.Open(true);
 }
 
 Routine GameUserInterfaceManager::WinSequence() {
@@ -123,6 +126,7 @@ Routine GameUserInterfaceManager::WinSequence() {
   co_await GoalParticlesLanded();
   co_await Seconds(kWinScreenDelay);
   layout_.goal_panel.Close(true);
+  layout_.power_ups_panel.Close(true);
   OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIWinPanel>(true, /*ignore_priority=*/true);
 }
 

@@ -26,6 +26,7 @@ class GameUserInterfaceManager : public Singleton<GameUserInterfaceManager> {
   Node& GetGoalParticlesParent() const { return layout_.goal_particles_parent; }
   Node& GetGenericFXStartingPoint() const { return layout_.generic_fx_starting_point; }
   UIGoalPanel& GetGoalPanel() const { return layout_.goal_panel; }
+  UIPowerUpsPanel& GetPowerUpsPanel() const { return layout_.power_ups_panel; }
   // Where bought power-ups fly to.
   IPunchable& GetIAPRewardTarget() const;
   // Where flying coins land.

@@ -7,6 +7,7 @@
 #include "interface/hud/ui_cancel_area_panel.h"
 #include "interface/hud/ui_currency_item.h"
 #include "interface/hud/ui_tension_panel.h"
+#include "interface/powerups/ui_power_ups_panel.h"
 #include "level/game/level_scene.h"
 #include "platform/draw/canvas.h"
 
@@ -66,6 +67,7 @@ HudLayout BuildHudLayout(Node& canvas) {
       .settings_button = AddHeaderButton(bar, "Settings", "icons/gear", -86),
       .goal_panel = goals,
       .tension_panel = tension,
+      .power_ups_panel = AddBottomStrip(bottom, "PowerUps").Add<UIPowerUpsPanel>(),
       .cancel_area_panel = AddCancelArea(bottom),
       .iap_reward_target =
           AddBottomStrip(bottom, "RewardStrip").AddChild("RewardTarget").Add<InvisiblePunchableTarget>(),

@@ -10,6 +10,7 @@ class Node;
 class UICancelAreaPanel;
 class UICurrencyPanel;
 class UIGoalPanel;
+class UIPowerUpsPanel;
 class UITensionPanel;
 
 struct HudLayout {
@@ -22,6 +23,7 @@ struct HudLayout {
   Button& settings_button;
   UIGoalPanel& goal_panel;
   UITensionPanel& tension_panel;
+  UIPowerUpsPanel& power_ups_panel;
   UICancelAreaPanel& cancel_area_panel;
   InvisiblePunchableTarget& iap_reward_target;
 };

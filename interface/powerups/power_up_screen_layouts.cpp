@@ -3,11 +3,15 @@
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/kit/kit.h"
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
+#include "platform/draw/canvas.h"
+#include "platform/ui/hit_test.h"
 
 namespace brim {
 namespace {
 
 constexpr float kShineSeconds = 0.75f;
+// Above the highlighted board.
+constexpr int kOverBoardOrder = theme::kAbovePopupsOrder - 1500;
 
 Text& AddAmount(const kit::Showcase& showcase, std::string_view text) {
   return kit::AddLabel(showcase.node, text, theme::kBanner, {150, -130});
@@ -21,7 +25,8 @@ PowerUpOfferLayout BuildPowerUpOfferLayout(OverlayUIScreenBase& screen) {
   Text& amount = AddAmount(showcase, "");
   kit::AddParagraph(popup.body, "Stock up and get out of a tight spot!");
   kit::PlateButton& purchase = kit::AddButton(popup.body, "Purchase", "");
-  Node& coins = kit::AddNode(kit::AddSafeArea(screen.root()), "Coins", CounterPanel::kSize, {215, -90, anchor::kTopLeft});
+  Node& coins =
+      kit::AddNode(kit::AddSafeArea(screen.root()), "Coins", CounterPanel::kSize, {215, -90, anchor::kTopLeft});
   return {popup.title, showcase.icon, amount, purchase, *popup.close, coins.Add<UICurrencyPanel>()};
 }
 
@@ -39,6 +44,12 @@ PowerUpAnnounceLayout BuildPowerUpAnnounceLayout(OverlayUIScreenBase& screen) {
 void BuildPowerUpUseLayout(OverlayUIScreenBase& screen, std::string_view art, std::string_view title,
                            std::string_view instruction) {
   constexpr float kTextX = 120, kTextWidth = 660;
+  // The signs on lockers are buttons, and aiming at one must not buy it.
+  Node& shield = kit::AddLayer(screen.root(), "Shield");
+  shield.Add<Canvas>(kOverBoardOrder);
+  shield.Add<HitArea>();
+  screen.contents().Add<Canvas>(kOverBoardOrder + 1);
+
   Node& safe_area = kit::AddSafeArea(screen.contents());
   kit::Plate& frame = kit::AddCard(safe_area, Tone::Frame, {1020, 300}, {0, -220, anchor::kTop});
   Node& card = kit::AddLayer(frame.face(), "Card", Insets::All(18));

@@ -85,7 +85,9 @@ void UIPowerUpOfferPanel::OnVisualStateUpdated(bool state) {
 void UIPowerUpOfferPanel::Purchase() {
   const ProductBundleBlueprint& bundle = *product_bundle_blueprint_;
   if (!IsAffordable()) {
-    return Hide([this, &bundle] { OnShopRequested([this, &bundle] { OnIapShopClosedAfterPowerUpOffer(bundle); }); });
+    return Hide([this, &bundle] {
+      if (open_shop) open_shop([this, &bundle] { OnIapShopClosedAfterPowerUpOffer(bundle); });
+    });
   }
   Hide();
   PlayerService::Instance()->PurchaseBoosterBundle(bundle);

@@ -24,8 +24,8 @@ class UIPowerUpOfferPanel : public OverlayUIScreenBase {
   void Close() { Hide(); }
   void OnIapShopClosedAfterPowerUpOffer(const ProductBundleBlueprint& bundle);
 
-  // Asks for the in-game shop; carries what is to happen when that closes.
-  Signal<Action> OnShopRequested;
+  // Takes a player who is short of coins to the shop, and calls back when that has closed.
+  std::function<void(Action on_closed)> open_shop;
 
  private:
   void OnVisualStateUpdated(bool state) override;

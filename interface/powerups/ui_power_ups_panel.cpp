@@ -25,7 +25,7 @@ void UIPowerUpsPanel::Init() {
 void UIPowerUpsPanel::GenerateItems() {
   const LevelService& levels = *LevelService::Instance();
   power_up_items_.clear();
-  if (levels.GetLevelBlueprint()->level_type != ELevelType::Bonus) {
+  if (levels.GetLevelBlueprint()->type != ELevelType::Bonus) {
     for (const PowerUpBlueprint& blueprint : levels.GetFlowBlueprint().power_up_blueprints) {
       auto& item = PoolService::Instance()->Spawn<UIPowerUpItem>(EPoolId::PowerUpItem, items_parent_);
       item.Init(blueprint);

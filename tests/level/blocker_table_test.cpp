@@ -39,7 +39,7 @@ const Row kRows[] = {
     {"Mailbox", "Mailbox", "Mailbox", kNear | kTools | kRocket, "Mailbox", 1},
     {"Firework", "Firework:1", "Firework", kNear | kTools, ".", 1},
     {"Diamond", "Diamond:1", "Diamond", kNear | kTools | kRocket, ".", 0},
-    {"CarThatAnyThrowSendsOff", "Car:Left", "Car", kNear | kFar, ".", 1},
+    {"CarThatAnyMergePassSendsOff", "Car:Left", "Car", kNear | kFar | kHammer | kMagnet, ".", 1},
     {"AdsLocker", "AdsLocker", "", 0, "", 0},
     {"CurrencyLocker", "CurrencyLocker:50", "", 0, "", 0},
     {"GoalLocker", "GoalLocker:500", "", 0, "", 0, R"(, "RainbowCoinCounter": 500)"},
@@ -67,12 +67,10 @@ class BlockerTable : public LevelTest, public testing::WithParamInterface<Row> {
       ASSERT_TRUE(player_.Throw(column));
       return;
     }
-    for (ABlockerComponent* blocker : Place().GetBlockerComponentsClone()) {
-      if (cause == kHammer) blocker->TriggerByHammer();
-      if (cause == kCannon) blocker->TriggerByCannon();
-      if (cause == kMagnet) blocker->TriggerByMagnet();
-      if (cause == kRocket) blocker->TriggerByFirework();
-    }
+    if (cause == kHammer) return UsePowerUp(EPowerUp::Hammer, kPlace);
+    if (cause == kCannon) return UsePowerUp(EPowerUp::Cannon, kPlace);
+    if (cause == kMagnet) return UsePowerUp(EPowerUp::Magnet, kPlace);
+    for (ABlockerComponent* blocker : Place().GetBlockerComponentsClone()) blocker->TriggerByFirework();
   }
 
   static CellComponent& Place() { return cell(kPlace.x, kPlace.y); }
@@ -117,7 +115,7 @@ TEST_P(BlockerTable, RetryingMidEffectLeavesNothingBehind) {
   const auto in_use = InUse();
   const int tweens = TweenPlayer::Instance().Count();
 
-  for (const Cause cause : {kNear, kRocket}) {
+  for (const Cause cause : {kNear, kHammer, kRocket}) {
     for (const double seconds : {0.0, 0.2, 0.4, 0.6, 0.9, 1.2, 1.6, 2.0, 2.6}) {
       SCOPED_TRACE(fmt::format("cause {}, retried after {} s", static_cast<int>(cause), seconds));
       Begin(cause);

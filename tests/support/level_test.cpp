@@ -1,7 +1,12 @@
 #include "tests/support/level_test.h"
 
+#include "core/levels/level_service.h"
+#include "core/player/player_service.h"
+#include "core/routines/coroutine_service.h"
+#include "core/settings/flow_blueprint.h"
 #include "level/board/board_controller.h"
 #include "level/holder/holder_controller.h"
+#include "level/powerups/power_up_catalogue.h"
 #include "level/stacks/stack_component.h"
 
 namespace brim {
@@ -38,6 +43,14 @@ void LevelTest::Throw(int column, std::string_view stack) {
   if (!stack.empty()) Hold(stack);
   EXPECT_TRUE(player_.Throw(column)) << "column " << column << " refused the stack:\n" << DescribeLevel();
   Settle();
+}
+
+void LevelTest::UsePowerUp(EPowerUp type, Vec2Int coordinate) {
+  Settle();
+  PlayerService::Instance()->GivePowerUp(type, "test");
+  const PowerUpBlueprint& blueprint = *LevelService::Instance()->GetFlowBlueprint().GetPowerUpBlueprint(type);
+  CoroutineService::Instance()->Run(MakePowerUpCoroutine(blueprint));
+  player_.TapCell(coordinate);
 }
 
 std::string LevelTest::CurrentStack() { return DescribeStack(holder().GetCurrentStack()); }

@@ -5,6 +5,7 @@
 //   EXPECT_EQ(Goals(), "0:10/10");
 #pragma once
 
+#include "core/player/rewards.h"
 #include "level/game/game_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/services_test.h"
@@ -25,6 +26,8 @@ class LevelTest : public GameTest {
   static void Hold(std::string_view stack);
   // Throws the current stack, or `stack` in its place, and settles. Fails the test when the throw is refused.
   void Throw(int column, std::string_view stack = {});
+  // Gives the player one of a targeted power-up, unlocked or not, and aims it at a cell. Returns as its effect begins.
+  void UsePowerUp(EPowerUp type, Vec2Int coordinate);
   void Settle() const { player_.Settle(); }
 
   static std::string Board() { return DescribeBoard(); }

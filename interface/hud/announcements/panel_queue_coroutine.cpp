@@ -11,6 +11,7 @@
 #include "interface/hud/announcements/level_announcements.h"
 #include "interface/hud/game_user_interface_manager.h"
 #include "interface/hud/goals/ui_goal_panel.h"
+#include "interface/powerups/ui_power_up_announce_panel.h"
 
 namespace brim {
 namespace {
@@ -54,6 +55,11 @@ Routine PanelQueueCoroutine::Execute() {
   co_await AnnounceLevelType(level_type);
   if (const FeatureBlueprint* feature = FeatureService::Instance()->GetFeatureBlueprint()) {
     co_await Announce<UIFeaturePanel>(*feature);
+  }
+  const int level_number = PlayerService::Instance()->GetLevel() + 1;
+  if (const PowerUpBlueprint* power_up =
+          LevelService::Instance()->GetFlowBlueprint().GetPowerUpBlueprint(level_number)) {
+    co_await Announce<UIPowerUpAnnouncePanel>(*power_up);
   }
 }
 
