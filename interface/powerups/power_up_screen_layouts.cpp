@@ -3,6 +3,7 @@
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/kit/kit.h"
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
+#include "interface/hud/goals/ui_goal_panel_layout.h"
 #include "platform/draw/canvas.h"
 #include "platform/ui/hit_test.h"
 
@@ -23,10 +24,10 @@ PowerUpOfferLayout BuildPowerUpOfferLayout(OverlayUIScreenBase& screen) {
   const kit::Popup popup = kit::AddPopup(screen.contents(), "");
   const kit::Showcase showcase = kit::AddShowcase(popup.body, "", 440);
   Text& amount = AddAmount(showcase, "");
-  kit::AddParagraph(popup.body, "Stock up and get out of a tight spot!");
+  kit::AddParagraph(popup.body, "Stock up for a tight spot!");
   kit::PlateButton& purchase = kit::AddButton(popup.body, "Purchase", "");
   Node& coins =
-      kit::AddNode(kit::AddSafeArea(screen.root()), "Coins", CounterPanel::kSize, {215, -90, anchor::kTopLeft});
+      kit::AddNode(kit::AddSafeArea(screen.root()), "Coins", CounterPanel::kSize, {210, kTitleRowY, anchor::kTopLeft});
   return {popup.title, showcase.icon, amount, purchase, *popup.close, coins.Add<UICurrencyPanel>()};
 }
 

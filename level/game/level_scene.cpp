@@ -11,6 +11,7 @@
 #include "level/game/stage.h"
 #include "level/holder/holder_layout.h"
 #include "level/holder/pawn_controller.h"
+#include "level/powerups/tool_camera.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/image.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr int kHighlightCameraOrder = theme::kAbovePopupsOrder - 2000;
 constexpr int kConfettiOrder = theme::kSceneInterfaceOrder + 40;
 
-constexpr float kCameraDistance = 40;
+// A shake turns the camera, so the farther it stands, the more the picture moves.
+constexpr float kCameraDistance = 20;
 // From the play area's near edge to the middle of the lowest row, in board units.
 constexpr float kBoardZ = 2.5f;
 
@@ -68,6 +70,7 @@ Node& BuildCameras(Node& root) {
   Node& rig = root.AddChild("CameraRig");
   Camera& main_camera = AddCamera(rig, "MainCamera");
   Camera& highlight_camera = AddCamera(rig, "HighlightCamera").SetMask(0).SetOrder(kHighlightCameraOrder);
+  AddToolCamera(main_camera);
   rig.Add<CameraManager>(main_camera, highlight_camera, rig);
   return rig;
 }

@@ -2,6 +2,7 @@
 
 #include "core/pools/pool_service.h"
 #include "level/effects/effect_looks.h"
+#include "level/powerups/tool_camera.h"
 #include "level/powerups/tool_looks.h"
 #include "platform/animation/animator.h"
 #include "platform/draw/shapes.h"
@@ -52,7 +53,7 @@ HammerComponent::HammerComponent()
       hit_particle_(node().AddChild("HitParticle").Add<ParticleSystem>(HitLooks())),
       side_(node().AddChild("Side").SetPosition({0, 0.25f, 0})) {
   Node& lean = side_.AddChild("Lean").SetEuler({kLeanDegrees, 0, 0});
-  Node& grip = lean.AddChild("Grip").SetPosition({kArm, kHeadLength / 2, 0});
+  Node& grip = lean.AddChild("Grip").SetLayer(kToolLayer).SetPosition({kArm, kHeadLength / 2, 0});
   grip.Add<MeshRenderer>(HammerMesh(), kLacquer);
 
   constexpr float kRaised = kStrikeSeconds - 0.1f;
@@ -60,7 +61,7 @@ HammerComponent::HammerComponent()
   animator_.AddState(ANIMATOR_HIT, kEndSeconds)
       .Scale(grip, {{0, 0}, {0.2f, 1, Ease::OutBack}, {kGoneSeconds - 0.2f, 1}, {kGoneSeconds, 0, Ease::InBack}})
       .Angle(grip, {{0, -35},
-                    {kRaised, -88, Ease::OutQuad},
+                    {kRaised, -75, Ease::OutQuad},
                     {kStrikeSeconds, 0, Ease::InQuad},
                     {kStrikeSeconds + 0.08f, 0},
                     {kGoneSeconds, -40, Ease::OutCubic}})

@@ -1,6 +1,7 @@
 #include "level/powerups/magnet_component.h"
 
 #include "core/common/game_utils.h"
+#include "level/powerups/tool_camera.h"
 #include "level/powerups/tool_looks.h"
 #include "platform/animation/animator.h"
 #include "platform/draw/shapes.h"
@@ -19,8 +20,8 @@ constexpr float kPunch = 0.1f;
 constexpr float kPunchSeconds = 0.25f;
 
 constexpr Color kField = Color::Hex(0x9ceaff);
-// Between its poles. Clear of the tallest stack, and leaning back so that the camera sees the whole horseshoe.
-constexpr Vec3 kHover{0, 2, -0.45f};
+// Between its poles. It leans back so that the camera sees the whole horseshoe.
+constexpr Vec3 kHover{0, 1.8f, -0.5f};
 constexpr float kLeanDegrees = 50;
 constexpr float kPoleX = 0.42f;
 constexpr float kThickness = 0.21f;
@@ -38,7 +39,8 @@ Mesh MagnetMesh() {
     path.emplace_back(-kPoleX, kPoleLength, 0);
     m.Tube(path, kThickness, kRed);
     for (const float x : {-kPoleX, kPoleX}) {
-      m.Cylinder(kThickness + 0.025f, kPoleLength + 0.04f, 0.06f, Color::Hex(0xf2f6ff), {.at = {x, kPoleLength / 2, 0}});
+      m.Cylinder(kThickness + 0.025f, kPoleLength + 0.04f, 0.06f, Color::Hex(0xf2f6ff),
+                 {.at = {x, kPoleLength / 2, 0}});
     }
   });
 }
@@ -79,7 +81,7 @@ MagnetComponent::MagnetComponent()
   for (const float x : {-kPoleX, kPoleX}) {
     collect_parents_.push_back(&root_parent_.AddChild("Pole").SetPosition(kHover + kRight * x));
   }
-  Node& model = renderer_parent_.AddChild("Model");
+  Node& model = renderer_parent_.AddChild("Model").SetLayer(kToolLayer);
   model.Add<MeshRenderer>(MagnetMesh(), kLacquer);
   shake_animation_.AddState(kShakeState, kShakeSeconds)
       .Angle(model, {{0, -kShakeDegrees}, {kShakeSeconds / 2, kShakeDegrees}, {kShakeSeconds, -kShakeDegrees}})
