@@ -19,6 +19,8 @@
 #include "platform/storage/json.h"
 #include "platform/ui/slider.h"
 #include "races/shared/countdown.h"
+#include "shop/catalogue/catalogue_reader.h"
+#include "shop/purchase/shop_manager.h"
 
 namespace brim {
 namespace {
@@ -97,6 +99,7 @@ class BootstrapManager : public Singleton<BootstrapManager> {
 void BuildBootstrapScene(Node& root, const GameOptions& options) {
   AddOutsideObjects(root);
   root.AddChild("MenuGlobalTimer").Add<MenuGlobalTimer>();
+  root.AddChild("Shop").Add<VornPurchaseShopManager>(ReadCatalogue(CatalogueFiles::Load()));
   AddOverlayScreens(root.AddChild("Overlays").Add<OverlayUIManager>());
 
   Node& curtain = root.AddChild("Curtain");

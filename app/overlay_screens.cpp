@@ -4,6 +4,12 @@
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/announcements/level_announcements.h"
+#include "shop/rewards/shop_reward_screen_view.h"
+#include "shop/screens/iap_result_popup.h"
+#include "interface/win/win_panel.h"
+#include "interface/fail/keep_playing_panel.h"
+#include "interface/fail/fail_panel.h"
+#include "interface/settings/settings_panel.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
 #include "interface/rating/rating_popup.h"
@@ -52,6 +58,7 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
 
   // What a purchase or a claim ends in: rewards, then the purchase result. Above everything that sells or gives.
   overlays.Add<ShopRewardScreenView>("RewardScreen");
+  overlays.Add<IAPResultPopup>("PurchaseResult");
 }
 
 }  // namespace brim

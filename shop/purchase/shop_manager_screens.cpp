@@ -35,9 +35,7 @@ GrantedRewardsScreen* VornPurchaseShopManager::TryShowVornPurchasesRestoredScree
   if (!is_initialized_) return nullptr;
   if (!purchases_restored_screen_) {
     purchases_restored_screen_ = &node().AddChild("PurchasesRestored").Add<GrantedRewardsScreen>();
-    purchases_restored_screen_->Initialize();
   }
-  purchases_restored_screen_->node().SetActive(true);
   purchases_restored_screen_->Show();
   return purchases_restored_screen_;
 }
