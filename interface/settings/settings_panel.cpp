@@ -8,6 +8,7 @@
 #include "core/sound/vibration_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/lives/quit_or_retry_panel.h"
+#include "shop/screens/restore_purchases_button.h"
 
 namespace brim {
 namespace {
@@ -22,7 +23,9 @@ void ToggleSoundState() { Sound().UpdateState(!Sound().GetState()); }
 void ToggleMusicState() { Sound().UpdateMusicState(!Sound().GetMusicState()); }
 void ToggleVibrationState() { Vibration().UpdateState(!Vibration().GetState()); }
 
-void OpenRateUs() { Device::Instance().OpenPage(Settings().play_store_url + Device::Instance().ApplicationIdentifier()); }
+void OpenRateUs() {
+  Device::Instance().OpenPage(Settings().play_store_url + Device::Instance().ApplicationIdentifier());
+}
 void OpenPrivacyPolicy() { Device::Instance().OpenPage(Settings().privacy_policy_url); }
 
 void CopyInstallationId() {
@@ -44,6 +47,7 @@ UISettingsPanel::UISettingsPanel() : layout_(BuildSettingsLayout(*this)) {
 
 void UISettingsPanel::Init() {
   OverlayUIScreenBase::Init();
+  layout_.restore_purchases_button.Init();
   const auto redraw = [this](const auto&) { UpdateContent(); };
   Keep(events::Subscribe<SoundStateUpdatedEvent>(redraw));
   Keep(events::Subscribe<MusicStateUpdatedEvent>(redraw));

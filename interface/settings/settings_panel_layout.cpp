@@ -1,6 +1,7 @@
 #include "interface/settings/settings_panel_layout.h"
 
 #include "interface/framework/kit/kit.h"
+#include "shop/screens/restore_purchases_button.h"
 
 namespace brim {
 
@@ -17,13 +18,15 @@ SettingsLayout BuildSettingsLayout(OverlayUIScreenBase& screen) {
   Node& links = kit::AddRow(actions, 24);
   Button& rate = kit::AddButton(links, "RateUs", "Rate us", Tone::Neutral, kHalfButton);
   Button& privacy = kit::AddButton(links, "Privacy", "Privacy", Tone::Neutral, kHalfButton);
+  Button& restore = kit::AddButton(actions, "Restore", "Restore purchases", Tone::Neutral, {740, kHalfButton.y});
 
   kit::PlateButton& home = kit::AddButton(popup.body, "Home", "Home", Tone::Stop, {740, 150});
   kit::AddIcon(home.face(), "icons/home", 96, {-160, 2});
 
   Text& version = kit::AddLabel(popup.node, "", theme::kHint.Sized(42));
   const kit::Link copy_id = kit::AddLink(popup.node, "CopyId", "Copy ID", theme::kHint.Sized(42));
-  return {sound, music, vibration, rate, privacy, actions, home, version, copy_id.button};
+  return {sound, music,   vibration,     rate, privacy, restore.node().Add<RestorePurchasesButton>(restore),
+          home,  version, copy_id.button};
 }
 
 }  // namespace brim

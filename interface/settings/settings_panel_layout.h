@@ -5,6 +5,7 @@
 
 namespace brim {
 
+class RestorePurchasesButton;
 class OverlayUIScreenBase;
 
 struct SettingsLayout {
@@ -13,8 +14,7 @@ struct SettingsLayout {
   kit::Switch vibration;
   Button& rate_button;
   Button& privacy_button;
-  // In the frame, for the shop's restore button.
-  Node& restore_slot;
+  RestorePurchasesButton& restore_purchases_button;
   Button& return_home_button;
   Text& version_text;
   Button& copy_id_button;

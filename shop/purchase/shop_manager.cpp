@@ -46,7 +46,7 @@ void VornPurchaseShopManager::OnVornStoreInitializationFailed() {
   LogDebug("[VornPurchasesShop] Vorn Store initialization failed. Will auto re-try in {0} seconds.", seconds);
   delayed_reinitialization_tween_.Kill();
   delayed_reinitialization_tween_ =
-      DelayedCall(*this, static_cast<float>(seconds), [this] { TryInitializeVornStore(); }).SetRealTime();
+      tween::DelayedCall(*this, static_cast<float>(seconds), [this] { TryInitializeVornStore(); }).SetRealTime();
 }
 
 void VornPurchaseShopManager::OnVornStoreProductsRetrieved(const Store::Products& records) {
@@ -91,10 +91,13 @@ bool VornPurchaseShopManager::CanSell(const ProductData& product, const Store::P
         product.name, product.product_name);
     return false;
   }
-  if (product.buy_method == BuyMethod::IAP && std::ranges::count(records, product.ProductID(), &StoreProduct::id) == 0) {
-    LogError("[VornPurchasesShop] Product \"{}\" with ID \"{}\" is not on Vorn Purchases catalog.{} Will ignore this product.",
-             product.product_name, product.ProductID(),
-             config_.are_debug_logs_active ? " List it in the store under the same identifier, in the same case." : "");
+  if (product.buy_method == BuyMethod::IAP &&
+      std::ranges::count(records, product.ProductID(), &StoreProduct::id) == 0) {
+    LogError(
+        "[VornPurchasesShop] Product \"{}\" with ID \"{}\" is not on Vorn Purchases catalog.{} Will ignore this "
+        "product.",
+        product.product_name, product.ProductID(),
+        config_.are_debug_logs_active ? " List it in the store under the same identifier, in the same case." : "");
     return false;
   }
   return true;
