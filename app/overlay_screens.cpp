@@ -4,21 +4,16 @@
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/announcements/level_announcements.h"
-#include "shop/rewards/shop_reward_screen_view.h"
-#include "shop/screens/iap_result_popup.h"
-#include "interface/win/win_panel.h"
-#include "interface/fail/keep_playing_panel.h"
-#include "interface/fail/fail_panel.h"
-#include "interface/settings/settings_panel.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
-#include "interface/rating/rating_popup.h"
 #include "interface/powerups/ui_power_up_announce_panel.h"
 #include "interface/powerups/ui_power_up_offer_panel.h"
 #include "interface/powerups/ui_power_up_use_panel.h"
+#include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "interface/win/win_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
+#include "shop/screens/iap_result_popup.h"
 
 namespace brim {
 
