@@ -80,11 +80,12 @@ class BlockerTable : public LevelTest, public testing::WithParamInterface<Row> {
     EXPECT_THAT(Goals(), testing::HasSubstr(fmt::format("{}:{}/1", GetParam().goal, count)));
   }
 
-  // The pooled objects in use, but for the coins that the holder deals and the sounds that ring out.
+  // The pooled objects in use, but for the coins that the holder deals, the sounds that ring out and the menu's map.
   static std::map<std::string_view, int> InUse() {
     std::map<std::string_view, int> counts;
     for (const auto& [id, pool] : PoolService::Instance()->GetContainers()) {
-      if (id != EPoolId::Coin && id != EPoolId::Sound && pool.active_count() > 0) {
+      const bool is_on_map = id >= EPoolId::DefaultLevelItem && id <= EPoolId::BonusLevelItem;
+      if (id != EPoolId::Coin && id != EPoolId::Sound && !is_on_map && pool.active_count() > 0) {
         counts[ToString(id)] = pool.active_count();
       }
     }
