@@ -38,7 +38,7 @@ RatingStar AddStar(Node& row, int index) {
 }
 
 kit::Popup AddFace(OverlayUIScreenBase& screen, Node& layer, std::string_view title) {
-  const kit::Popup popup = kit::AddPopup(layer, title);
+  const kit::Popup popup = kit::AddPopup(layer, title, {.spacing = 24});
   screen.OptionalCloseUI().Add(*popup.close);
   return popup;
 }
@@ -65,9 +65,10 @@ RatingPopupLayout BuildRatingPopupLayout(OverlayUIScreenBase& screen) {
   for (int i = 0; i < kStarCount; ++i) stars.push_back(AddStar(row, i));
   Button& rate = kit::AddButton(popup.body, "Rate", "Rate");
 
-  Node& links = kit::AddRow(popup.node, 40);
-  Button& later = kit::AddLink(links, "Later", "Maybe later").button;
-  Button& never = kit::AddLink(links, "Never", "Don't ask again").button;
+  constexpr TextStyle kLinkStyle = theme::kCaption.Sized(46);
+  Node& links = kit::AddRow(popup.body, 24);
+  Button& later = kit::AddLink(links, "Later", "Maybe later", kLinkStyle).button;
+  Button& never = kit::AddLink(links, "Never", "Don't ask again", kLinkStyle).button;
   return {layer.Add<RatingPopupView>(std::move(stars), rate), AddThanks(screen), later, never};
 }
 
