@@ -14,11 +14,13 @@
 #include "shop/catalogue/in_game_currency_provider.h"
 #include "shop/catalogue/purchase_limitations_data.h"
 #include "shop/purchase/shop_manager.h"
+#include "shop/rewards/reward_hooks.h"
 
 namespace brim {
 namespace {
 
-constexpr std::string_view KEY_PRODUCT_PURCHASED_TIMES = "com.dodaridid.vorn-purchase-store.purchased-product-times.{0}";
+constexpr std::string_view KEY_PRODUCT_PURCHASED_TIMES =
+    "com.dodaridid.vorn-purchase-store.purchased-product-times.{0}";
 constexpr std::string_view KEY_LAST_PURCHASED_TIME = "com.dodaridid.vorn-purchase-store.last-purchased-time.{0}";
 constexpr std::string_view KEY_DISABLED_BY_OTHER_PRODUCT =
     "com.dodaridid.vorn-purchase-store.disabled-by-other-product.{0}";
@@ -67,6 +69,9 @@ void ProductData::Initialize() {
   previous_can_be_purchased_state_ = false;
   previous_limitation_can_purchase_product_state_ = false;
   if (limitations_) limitations_->Initialize(*this);
+  for (const auto& reward : rewards) {
+    if (auto* hook = dynamic_cast<IInitializesWithProductData*>(reward.get())) hook->Initialize(*this);
+  }
 }
 
 void ProductData::UpdateState() {
@@ -112,10 +117,14 @@ ProductData::States ProductData::GetState() const {
 
 bool ProductData::CanBeBoughtWithoutConsideringLimitations() const {
   switch (buy_method) {
-    case BuyMethod::IAP: return CanBeBoughtWithIAPWithoutConsideringLimitations();
-    case BuyMethod::RV: return CanBeBoughtWithRvWithoutConsideringLimitations();
-    case BuyMethod::InGameCurrency: return CanBeBoughtWithInGameCurrencyWithoutConsideringLimitations();
-    case BuyMethod::FREE: break;
+    case BuyMethod::IAP:
+      return CanBeBoughtWithIAPWithoutConsideringLimitations();
+    case BuyMethod::RV:
+      return CanBeBoughtWithRvWithoutConsideringLimitations();
+    case BuyMethod::InGameCurrency:
+      return CanBeBoughtWithInGameCurrencyWithoutConsideringLimitations();
+    case BuyMethod::FREE:
+      break;
   }
   return true;
 }
@@ -173,9 +182,12 @@ std::string ProductData::PurchaseCostFormattedString() const {
   switch (buy_method) {
     case BuyMethod::InGameCurrency:
       return in_game_currency_provider->GetPurchaseCostFormattedString(in_game_currency_id, InGameCurrencyCost());
-    case BuyMethod::FREE: return "Free";
-    case BuyMethod::RV: return "<sprite name=rv> Free";
-    case BuyMethod::IAP: break;
+    case BuyMethod::FREE:
+      return "Free";
+    case BuyMethod::RV:
+      return "<sprite name=rv> Free";
+    case BuyMethod::IAP:
+      break;
   }
   const StoreProduct* listed = IAPProduct();
   return listed ? listed->price_text : "";

@@ -54,7 +54,7 @@ struct ProductDefinition {
 
   // Whether the reward screen follows a purchase.
   bool has_confirmation_dialog = true;
-  std::vector<std::unique_ptr<const RewardData>> rewards;
+  std::vector<std::unique_ptr<RewardData>> rewards;
   // Switched off for good by a purchase of this one.
   std::vector<ProductData*> disabled_products;
   // Bundles whose owner owns this one too.

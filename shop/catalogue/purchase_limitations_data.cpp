@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "shop/catalogue/product_data.h"
 #include "shop/catalogue/shop_time.h"
+#include "shop/rewards/reward_hooks.h"
 
 namespace brim {
 namespace {
@@ -142,8 +143,11 @@ void PurchaseLimitationsData::ForceSetTimeLimitedOfferStartTime() {
 
 void PurchaseLimitationsData::DoSetTimeLimitedOfferStartTimeAsSoonAsProductBecomesAvailableIfNotDoneBefore() {
   if (!IsInitializedOrReturnError() || offer_start_->HasSavedDate()) return;
-  if (CanSetTimeLimitedOfferStartTimeAsSoonAsProductBecomesAvailableIfNotDoneBefore()) {
-    ForceSetTimeLimitedOfferStartTime();
+  if (!CanSetTimeLimitedOfferStartTimeAsSoonAsProductBecomesAvailableIfNotDoneBefore()) return;
+  ForceSetTimeLimitedOfferStartTime();
+  for (const auto& reward : product().rewards) {
+    auto* hook = dynamic_cast<IOnProductFirstBecameAvailable*>(reward.get());
+    if (hook) hook->OnProductFirstBecameAvailable(product());
   }
 }
 

@@ -55,6 +55,8 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   IAPResultPopup* TryShowIAPResultPopup(bool is_success);
   GrantedRewardsScreen* TryShowVornPurchasesRestoredScreen();
   bool IsIAPResultPopupVisible() const;
+  // The manager has no reward screen of its own; for the one it shows, ask the overlay manager.
+  bool IsShopRewardScreenVisible() const { return false; }
 
   // Those of every product.
   Signal<ProductData&> PurchaseStarted;
