@@ -58,6 +58,8 @@ void UILivesRefillPanel::Init() {
 
 void UILivesRefillPanel::Show(Action on_completed) {
   OverlayUIScreenBase::Show(std::move(on_completed));
+  // The menu shows the balance itself, and keeps its lives in that corner.
+  layout_.currency_panel.node().SetActive(ILevelSession::Current() != nullptr);
   StopListening();
   TrySubscribeToLivesRefillUpdate();
   RefreshUI();

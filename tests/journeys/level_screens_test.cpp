@@ -9,6 +9,8 @@
 #include "interface/lives/refill_panel.h"
 #include "platform/services/local/local_device.h"
 #include "tests/support/level_test.h"
+#include "interface/lives/lives_offers.h"
+#include "shop/purchase/shop_manager.h"
 
 namespace brim {
 namespace {
@@ -315,6 +317,22 @@ TEST_F(ScreensTest, InTheMenuARefillIsCreditedWhenItsHeartsLand) {
   RunFor(0.5);
   EXPECT_TRUE(CanTap("Music"));
   EXPECT_FALSE(CanTap("SettingsPanel/Home"));
+}
+
+TEST_F(ScreensTest, TheShopsOffersSuitTheLevelAndWhatWasBoughtBefore) {
+  OpenEasyLevel();
+  RunFor(2);
+  const auto& catalogue = VornPurchaseShopManager::Instance()->Config();
+  const auto id = [](const ProductData* product) { return product ? product->ProductID() : "none"; };
+  EXPECT_EQ(id(ChooseFailOffer(catalogue, ELevelType::Bonus)), FAIL_OFFER);
+  EXPECT_EQ(id(ChooseFailOffer(catalogue, ELevelType::VeryHard)), FAIL_OFFER_HARD);
+  EXPECT_EQ(id(ChooseOutOfLivesOffer(catalogue, 1)), "none");
+  ASSERT_EQ(id(ChooseOutOfLivesOffer(catalogue, 0)), OUT_OF_LIVES_V1);
+  catalogue.GetProduct(OUT_OF_LIVES_V1)->SetPurchasedTimesCount(1);
+  EXPECT_EQ(id(ChooseOutOfLivesOffer(catalogue, 0)), OUT_OF_LIVES_V2);
+
+  EXPECT_EQ(id(ChooseOutOfLivesOffer({}, 0)), "none");
+  EXPECT_EQ(log_.TakeErrors("Product Data not found for id"), 1);
 }
 
 TEST_F(ScreensTest, SettingsOutliveARestart) {
