@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/color.h"
 #include "core/common/singleton.h"
+#include "platform/base/color.h"
 
 namespace brim {
 

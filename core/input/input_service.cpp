@@ -27,7 +27,9 @@ void InputService::Enable() {
   if (IsEnable()) LoggerService::Instance()->PrintLog("Inputs enabled.");
 }
 
-Vec2 InputService::GetTouchPosition() const { return IsEnable() ? Pointer::Instance().position() : position_when_locked_; }
+Vec2 InputService::GetTouchPosition() const {
+  return IsEnable() ? Pointer::Instance().position() : position_when_locked_;
+}
 Vec2 InputService::GetTouchDelta() const { return IsEnable() ? Pointer::Instance().delta() : Vec2(0); }
 bool InputService::IsTouching() const { return IsEnable() && Pointer::Instance().held(); }
 bool InputService::IsTouchDown() const { return IsEnable() && Pointer::Instance().went_down(); }

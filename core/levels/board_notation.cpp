@@ -33,9 +33,7 @@ class Piece {
  private:
   using Words = std::vector<std::string_view>;
 
-  [[noreturn]] void Fail(std::string_view expected) const {
-    row_.Fail(fmt::format("{} in \"{}\"", expected, text_));
-  }
+  [[noreturn]] void Fail(std::string_view expected) const { row_.Fail(fmt::format("{} in \"{}\"", expected, text_)); }
 
   int Number(std::string_view word) const {
     const std::optional<int> number = ParseInt(word);
@@ -70,13 +68,27 @@ class Piece {
 
     using enum EBlockerType;
     switch (cell.blocker_type = Name<EBlockerType>(words[0], kBlockerTypeNames)) {
-      case Wood: optional(cell.wood_health); break;
-      case Ice: optional(cell.ice_health); break;
-      case Firework: optional(cell.firework_health); break;
-      case Diamond: optional(cell.diamond_health); break;
-      case CurrencyLocker: cell.locked_cell_cost = Number(required()); break;
-      case GoalLocker: cell.locked_cell_goal = Number(required()); break;
-      case Car: cell.car_direction = Name<ECarDirection>(required(), kCarDirectionNames); break;
+      case Wood:
+        optional(cell.wood_health);
+        break;
+      case Ice:
+        optional(cell.ice_health);
+        break;
+      case Firework:
+        optional(cell.firework_health);
+        break;
+      case Diamond:
+        optional(cell.diamond_health);
+        break;
+      case CurrencyLocker:
+        cell.locked_cell_cost = Number(required());
+        break;
+      case GoalLocker:
+        cell.locked_cell_goal = Number(required());
+        break;
+      case Car:
+        cell.car_direction = Name<ECarDirection>(required(), kCarDirectionNames);
+        break;
       case Safe:
         cell.safe_size = Number(required());
         cell.safe_counter = Number(required());
@@ -84,7 +96,8 @@ class Piece {
       case Suitcase:
         for (const std::string_view kind : Split(required(), ',')) cell.suitcase_item_ids.push_back(Number(kind));
         break;
-      default: break;
+      default:
+        break;
     }
     if (next < words.size()) Fail("fewer values");
   }

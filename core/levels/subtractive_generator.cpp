@@ -31,7 +31,8 @@ SubtractiveGenerator::SubtractiveGenerator(int seed) {
     previous = stored;
   }
   for (int round = 0; round < kWarmUpRounds; ++round) {
-    for (int i = 1; i <= kLength; ++i) state_[i] = Lifted(WrappingDifference(state_[i], state_[1 + (i + 30) % kLength]));
+    for (int i = 1; i <= kLength; ++i)
+      state_[i] = Lifted(WrappingDifference(state_[i], state_[1 + (i + 30) % kLength]));
   }
 }
 

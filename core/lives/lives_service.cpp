@@ -159,7 +159,8 @@ bool LivesService::CheckIfEnoughCoinsToRefillLives() const {
 void LivesService::TryRefillAllLivesWithCoins() {
   const int price = ABTestManager::Instance()->RefillPrice();
   const bool can_pay = Player().CheckCurrency(price);
-  LogInfo("[Lives] refill lives with coins. balance: {}, price: {}, enough: {}", Player().GetCurrency(), price, can_pay);
+  LogInfo("[Lives] refill lives with coins. balance: {}, price: {}, enough: {}", Player().GetCurrency(), price,
+          can_pay);
   // The countdown may have brought the last life while the hearts were still flying.
   if (!can_pay || Player().AreLivesMaxedOut()) return;
   Player().IncreaseLives(GetLivesBlueprint().max_lives_amount - Player().GetLives(), kFullRefill, kLives);
@@ -179,8 +180,8 @@ void LivesService::AddUnlimitedLivesTime(int minutes, std::string_view item_type
   const DateTime from = IsUnlimitedLivesActive() ? unlimited_lives_end_time_ : DateTime::Now();
   unlimited_lives_end_time_ = from.AddMinutes(minutes);
   StoredSettings::Instance().SetString(kUnlimitedLivesKey, unlimited_lives_end_time_.ToText());
-  Analytics::Instance().ResourceFlow(FlowDirection::Source, kUnlimitedLives, minutes, RemainingUnlimitedLivesTime() / 60,
-                                     item_type, kUnlimitedLives, reason);
+  Analytics::Instance().ResourceFlow(FlowDirection::Source, kUnlimitedLives, minutes,
+                                     RemainingUnlimitedLivesTime() / 60, item_type, kUnlimitedLives, reason);
 }
 
 void LivesService::GrantKeepPlaying(const ReviveParameter& revive_parameter, EFailReason fail_reason) {
@@ -194,7 +195,8 @@ void LivesService::GrantKeepPlaying(const ReviveParameter& revive_parameter, EFa
   ILevelSession* level = ILevelSession::Current();
   if (fail_reason == EFailReason::NotEnoughSpace) {
     events::Publish(LivesKeepPlayingGrantClearRowsEvent{revive_parameter.lines_cleared});
-    if (level && level->GetMovesLeft() <= 0) events::Publish(LivesKeepPlayingGrantMoreMovesEvent{kMovesWithClearedRows});
+    if (level && level->GetMovesLeft() <= 0)
+      events::Publish(LivesKeepPlayingGrantMoreMovesEvent{kMovesWithClearedRows});
   } else if (fail_reason == EFailReason::NoMovesLeft) {
     events::Publish(LivesKeepPlayingGrantMoreMovesEvent{revive_parameter.moves});
   } else {

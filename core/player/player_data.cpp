@@ -8,9 +8,11 @@
 namespace brim {
 namespace {
 
-constexpr std::string_view kRecordTag = "TORVEXA.Sources.Runtime.Container.Player.Scripts.Models.Regulars.PlayerData, Brimtower";
+constexpr std::string_view kRecordTag =
+    "TORVEXA.Sources.Runtime.Container.Player.Scripts.Models.Regulars.PlayerData, Brimtower";
 constexpr std::string_view kEntryTag = "TORVEXA.Sources.Runtime.Product.Scripts.Models.Regulars.ProductData, Brimtower";
-constexpr std::string_view kListTag = "List<TORVEXA.Sources.Runtime.Product.Scripts.Models.Regulars.ProductData>, Brimtower";
+constexpr std::string_view kListTag =
+    "List<TORVEXA.Sources.Runtime.Product.Scripts.Models.Regulars.ProductData>, Brimtower";
 
 using Stock = std::optional<std::vector<Product::ProductData>>;
 

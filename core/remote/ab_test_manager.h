@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/remote/ab_test_parameters.h"
 #include "core/common/singleton.h"
+#include "core/remote/ab_test_parameters.h"
 
 namespace brim {
 
@@ -76,7 +76,6 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
 
  private:
   using P = ABTestParameters;
-
 
   int Value(int P::*field) const;
   bool Value(bool P::*field) const;

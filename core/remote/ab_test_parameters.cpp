@@ -24,8 +24,10 @@ constexpr RemoteSetting kSettings[] = {
     {"win_streak_event_enabled", &P::win_streak_event_enabled},
     {"win_streak_level_appearance", &P::win_streak_event_level_appearance, "win_streak_event_level_appearance"},
     {"win_streak_events_date_and_duration", &P::win_streak_events_date_and_duration},
-    {"win_streak_first_event_difficulty_variation_and_rewards", &P::win_streak_first_event_difficulty_variation_and_rewards},
-    {"win_streak_second_event_difficulty_variation_and_rewards", &P::win_streak_second_event_difficulty_variation_and_rewards},
+    {"win_streak_first_event_difficulty_variation_and_rewards",
+     &P::win_streak_first_event_difficulty_variation_and_rewards},
+    {"win_streak_second_event_difficulty_variation_and_rewards",
+     &P::win_streak_second_event_difficulty_variation_and_rewards},
     {"iap_shop_level_appearance", &P::iap_shop_level_appearance},
     {"starter_pack_popup_trigger_session_start", &P::starter_pack_popup_trigger_session_start},
     {"all_event_icon_display_levels", &P::all_event_icon_display_levels},
@@ -72,7 +74,7 @@ ABTestParameters ABTestParameters::FromJson(const JsonReader& json) {
 
     const auto* text = std::get_if<std::string P::*>(&setting->field);
     if (text && value.IsObject()) {
-      parameters.**text = value.Dump();
+      parameters.** text = value.Dump();
     } else {
       std::visit([&](auto field) { value.Into(parameters.*field); }, setting->field);
     }

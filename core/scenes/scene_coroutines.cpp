@@ -2,9 +2,9 @@
 
 #include "core/common/common_types.h"
 #include "core/levels/level_service.h"
+#include "core/routines/coroutine_service.h"
 #include "core/scenes/loading_manager.h"
 #include "core/scenes/scene_service.h"
-#include "core/routines/coroutine_service.h"
 
 namespace brim {
 namespace {

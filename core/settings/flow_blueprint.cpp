@@ -96,7 +96,8 @@ const TutorialBlueprint* FlowBlueprint::GetTutorialBlueprint(int target_level_id
 std::vector<const AHighlightBlueprint*> FlowBlueprint::GetHighlightBlueprints(int target_level) const {
   std::vector<const AHighlightBlueprint*> highlights;
   for (const auto& highlight : highlight_blueprints) {
-    if (highlight->is_depends_on_level && highlight->target_level == target_level) highlights.push_back(highlight.get());
+    if (highlight->is_depends_on_level && highlight->target_level == target_level)
+      highlights.push_back(highlight.get());
   }
   std::ranges::stable_sort(highlights, std::greater(), &AHighlightBlueprint::priority_order);
   return highlights;

@@ -29,7 +29,8 @@ std::vector<CoinBlueprint> ReadCoins(const JsonReader& list) {
   for (const JsonReader& json : list.Items()) {
     json.ExpectOnly({"Id", "Value", "PoolId", "Color", "Gloss"});
     json["Id"].Expect(json["Id"].Int() == std::ssize(coins), "kinds numbered from 0 without gaps");
-    const AItemBlueprint item{json["Id"].Int(), json["Value"].Int(), ReadPoolId(json["PoolId"].String("Coin"), json["PoolId"])};
+    const AItemBlueprint item{json["Id"].Int(), json["Value"].Int(),
+                              ReadPoolId(json["PoolId"].String("Coin"), json["PoolId"])};
     coins.push_back({item, ReadMaterial(json), json["Color"].Rgba()});
   }
   list.Expect(!coins.empty(), "at least one kind of coin");
@@ -92,7 +93,8 @@ const GoalBlueprint* GameSettings::GetGoalBlueprint(EGoalBehaviourType behaviour
 Sprite GameSettings::GetRewardIcon(const RewardInfos& reward) const {
   const RewardIcon* entry = FindBy(reward_icons, &RewardIcon::reward_type, reward.reward_type);
   const bool is_coins = reward.reward_type == RewardType::Coins;
-  const auto picture = is_coins ? std::ranges::lower_bound(kCoinIconLimits, reward.reward_amount) - kCoinIconLimits.begin() : 0;
+  const auto picture =
+      is_coins ? std::ranges::lower_bound(kCoinIconLimits, reward.reward_amount) - kCoinIconLimits.begin() : 0;
   if (entry && picture < std::ssize(entry->icon)) return entry->icon[picture];
   if (is_coins) LogError("Reward icon is null for {}", ToString(reward.reward_type));
   return {};
@@ -128,7 +130,8 @@ GameSettings ReadGameSettings(const JsonReader& json) {
 
   // Last, since levels are checked against the catalogues.
   const JsonReader flows = json["FlowBlueprints"];
-  settings.flow_blueprints = flows.List([&](const JsonReader& name) { return LoadFlowBlueprint(name.String(), settings); });
+  settings.flow_blueprints =
+      flows.List([&](const JsonReader& name) { return LoadFlowBlueprint(name.String(), settings); });
   flows.Expect(!settings.flow_blueprints.empty(), "at least one flow");
   return settings;
 }

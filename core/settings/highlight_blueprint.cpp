@@ -44,7 +44,8 @@ AdvanceHighlightStep ReadStep(const JsonReader& json) {
   json.ExpectOnly({"StartDelay", "IgnoreRaycast", "DisableInputs", "HoldInGamePanelQueue", "StartCondition",
                    "CompleteCondition", "Masks", "DescriptionText", "TextBubblePivot", "TextBubblePosition",
                    "TextBubbleAnchorMin", "TextBubbleAnchorMax", "TextBubbleScale", "TextBubbleWidth",
-                   "TextBubbleSnapToMask", "TextBubbleSnapMaskIndex", "PlayerCanSkip", "SkipText", "SkipDelayDuration"});
+                   "TextBubbleSnapToMask", "TextBubbleSnapMaskIndex", "PlayerCanSkip", "SkipText",
+                   "SkipDelayDuration"});
   AdvanceHighlightStep step;
   ReadTexts(json, step);
   json["StartDelay"].Into(step.start_delay);
@@ -83,7 +84,8 @@ std::shared_ptr<AHighlightBlueprint> ReadSimple(const JsonReader& json) {
                    "PlayerCanSkip", "SkipText", "SkipDelayDuration", "DisableInGameHeader"});
   auto highlight = std::make_shared<SimpleHighlightBlueprint>();
   ReadTexts(json, *highlight);
-  for (const JsonReader& layer : json["LayerMask"].Items()) highlight->layer_mask |= MaskOf(layer.Enum<Layer>(kLayerNames));
+  for (const JsonReader& layer : json["LayerMask"].Items())
+    highlight->layer_mask |= MaskOf(layer.Enum<Layer>(kLayerNames));
   json["DisableInGameHeader"].Into(highlight->disable_in_game_header);
   return highlight;
 }

@@ -10,7 +10,8 @@
 namespace brim {
 
 void SettingsService::Bind() {
-  std::optional<GameSettings> loaded = ResourceService::Instance()->Load(CommonTypes::GAME_SETTINGS_PATH, ReadGameSettings);
+  std::optional<GameSettings> loaded =
+      ResourceService::Instance()->Load(CommonTypes::GAME_SETTINGS_PATH, ReadGameSettings);
   if (!loaded) return LoggerService::Instance()->PrintError("Game Settings is null!", /*throw_exception=*/true);
   game_settings_ = std::move(*loaded);
   flow_blueprint_ = game_settings_.GetFlowBlueprint(ABTestManager::Instance()->FlowId());
@@ -19,7 +20,7 @@ void SettingsService::Bind() {
 void SettingsService::SetPowerUpPricesFromRemoteParameters() {
   const std::vector<int> prices = ABTestManager::Instance()->BoostersPrices();
   if (prices.empty()) return;
-  for (std::size_t i = 0; PowerUpBlueprint& power_up : flow_blueprint_->power_up_blueprints) {
+  for (std::size_t i = 0; PowerUpBlueprint & power_up : flow_blueprint_->power_up_blueprints) {
     power_up.product_bundle_blueprint.product_blueprint.price = prices[std::min(i++, prices.size() - 1)];
   }
 }

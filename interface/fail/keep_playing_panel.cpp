@@ -105,7 +105,8 @@ void UILivesKeepPlayingPanel::ShowOffer() const {
 
 void UILivesKeepPlayingPanel::UpdateButtonState() const {
   const bool affordable = PlayerService::Instance()->CheckCurrency(revive_parameter_.price);
-  layout_.keep_playing_button.SetText(fmt::format("{}{} <sprite=0>", affordable ? "" : "Buy ", revive_parameter_.price));
+  layout_.keep_playing_button.SetText(
+      fmt::format("{}{} <sprite=0>", affordable ? "" : "Buy ", revive_parameter_.price));
   layout_.keep_playing_button.SetTone(affordable ? Tone::Go : Tone::Event);
 }
 

@@ -86,8 +86,19 @@ KeepPlayingLayout BuildKeepPlayingLayout(OverlayUIScreenBase& screen) {
   const kit::Link give_up = kit::AddLink(popup.node, "GiveUp", "Give up");
   Node& offer_slot = kit::AddColumn(popup.node, 0).SetName("OfferSlot");
 
-  return {popup.title, moves,   moves_item,   AddExtras(moves_row), additional_moves, space, AddExtras(space_row),
-          grid_full,   warning, keep_playing, give_up.button,       offer_slot,       AddCornerCoins(screen.root())};
+  return {popup.title,
+          moves,
+          moves_item,
+          AddExtras(moves_row),
+          additional_moves,
+          space,
+          AddExtras(space_row),
+          grid_full,
+          warning,
+          keep_playing,
+          give_up.button,
+          offer_slot,
+          AddCornerCoins(screen.root())};
 }
 
 }  // namespace brim

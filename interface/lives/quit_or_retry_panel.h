@@ -1,4 +1,5 @@
-// Asks before a level under way is abandoned, for the menu or for another try. Either costs a life and counts as a loss.
+// Asks before a level under way is abandoned, for the menu or for another try. Either costs a life and counts as a
+// loss.
 #pragma once
 
 #include <functional>

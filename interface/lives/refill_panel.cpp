@@ -9,14 +9,14 @@
 #include "core/events/player_events.h"
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
+#include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "interface/framework/counters/counter_events.h"
 #include "interface/framework/counters/ui_currency_panel.h"
-#include "interface/framework/overlay/overlay_ui_manager.h"
-#include "platform/services/analytics.h"
-#include "core/pools/pool_service.h"
 #include "interface/framework/home/reward_targets.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
 #include "level/effects/reward_particles.h"
+#include "platform/services/analytics.h"
 
 namespace brim {
 namespace {

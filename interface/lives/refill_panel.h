@@ -21,7 +21,8 @@ class UILivesRefillPanel : public OverlayUIScreenBase {
 
   // SetupAction, then shows the screen.
   static void ShowWith(Actions actions);
-  // In the menu, `count` hearts fly to the lives counter and the action runs when they land; in a level it runs at once.
+  // In the menu, `count` hearts fly to the lives counter and the action runs when they land; in a level it runs at
+  // once.
   static void AnimateHeart(int count, Vec3 start_pos, Action on_completed);
 
   UILivesRefillPanel();

@@ -73,7 +73,8 @@ void UIPowerUpItem::Trigger() {
   } else if (IsCanUsable()) {
     Use();
   } else {
-    OverlayUIManager::Instance()->GetOverlayUIOrNull<UIPowerUpOfferPanel>()->Offer(blueprint_->product_bundle_blueprint);
+    OverlayUIManager::Instance()->GetOverlayUIOrNull<UIPowerUpOfferPanel>()->Offer(
+        blueprint_->product_bundle_blueprint);
   }
 }
 

@@ -9,7 +9,9 @@
 namespace brim {
 namespace {
 
-char LowerCaseOf(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
+char LowerCaseOf(char letter) {
+  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

@@ -26,7 +26,8 @@ constexpr std::string_view kSectionTemplateNames[] = {"Grid", "List"};
 constexpr std::string_view kProductTemplateNames[] = {"CoinPack", "Gift", "Bundle", "Chest"};
 constexpr std::string_view kTextureTypeNames[] = {"Simple", "Sliced", "Tiled", "Filled"};
 
-constexpr std::string_view kStartsByItself = "setTimeLimitedOfferStartTimeAsSoonAsProductBecomesAvailableIfNotDoneBefore";
+constexpr std::string_view kStartsByItself =
+    "setTimeLimitedOfferStartTimeAsSoonAsProductBecomesAvailableIfNotDoneBefore";
 constexpr int kMaxAmount = 1'000'000;
 
 std::optional<int> OptionalInt(const JsonReader& json) {
@@ -61,11 +62,16 @@ ShopDisplayData ReadDisplayData(const JsonReader& json) {
 
 std::unique_ptr<RewardProviderData> ReadProvider(Provider provider, const JsonReader& json) {
   switch (provider) {
-    case Provider::FullLives: return std::make_unique<RewardProviderFullLives>();
-    case Provider::InfiniteLives: return std::make_unique<RewardProviderInfiniteLives>();
-    case Provider::Booster: return std::make_unique<RewardProviderBooster>(json["PowerUp"].Enum<EPowerUp>(kPowerUpNames));
-    case Provider::RVTickets: return std::make_unique<RewardProviderGlimtsRVTicketsData>();
-    case Provider::Coins: break;
+    case Provider::FullLives:
+      return std::make_unique<RewardProviderFullLives>();
+    case Provider::InfiniteLives:
+      return std::make_unique<RewardProviderInfiniteLives>();
+    case Provider::Booster:
+      return std::make_unique<RewardProviderBooster>(json["PowerUp"].Enum<EPowerUp>(kPowerUpNames));
+    case Provider::RVTickets:
+      return std::make_unique<RewardProviderGlimtsRVTicketsData>();
+    case Provider::Coins:
+      break;
   }
   return std::make_unique<RewardProviderCoins>();
 }
@@ -144,11 +150,28 @@ class CatalogueReader {
   }
 
   void AddProduct(const std::string& name, const JsonReader& json) {
-    json.ExpectOnly({"productID", "ProductName", "productDescription", "ProductImage", "BuyMethod", "discountType",
-                     "discount", "originalPrice", "RewardAdTrackingLocation", "inGameCurrencyId", "inGameCurrencyCost",
-                     "incrementalCostPerPurchase", "CustomDisplayData", "DisabledDisplayData", "CustomProductPrefab",
-                     "UseAlternativeSectionPrefab", "alternativeProductData", "hasConfirmationDialog", "Rewards",
-                     "DisabledProducts", "containedInProducts", "purchaseLimitationsData"});
+    json.ExpectOnly({"productID",
+                     "ProductName",
+                     "productDescription",
+                     "ProductImage",
+                     "BuyMethod",
+                     "discountType",
+                     "discount",
+                     "originalPrice",
+                     "RewardAdTrackingLocation",
+                     "inGameCurrencyId",
+                     "inGameCurrencyCost",
+                     "incrementalCostPerPurchase",
+                     "CustomDisplayData",
+                     "DisabledDisplayData",
+                     "CustomProductPrefab",
+                     "UseAlternativeSectionPrefab",
+                     "alternativeProductData",
+                     "hasConfirmationDialog",
+                     "Rewards",
+                     "DisabledProducts",
+                     "containedInProducts",
+                     "purchaseLimitationsData"});
     ProductDefinition product;
     product.name = name;
     product.product_id = json["productID"].String();
@@ -180,7 +203,9 @@ class CatalogueReader {
         json["discount"].Expect(product.discount >= 0 && product.discount < 1, "a fraction below 1");
         json["originalPrice"].Into(product.original_price);
         break;
-      case BuyMethod::RV: product.reward_ad_tracking_location = json["RewardAdTrackingLocation"].String(); break;
+      case BuyMethod::RV:
+        product.reward_ad_tracking_location = json["RewardAdTrackingLocation"].String();
+        break;
       case BuyMethod::InGameCurrency:
         product.in_game_currency_id = json["inGameCurrencyId"].String();
         product.in_game_currency_cost = json["inGameCurrencyCost"].IntBetween(0, kMaxAmount);
@@ -228,17 +253,20 @@ class CatalogueReader {
                      "requirements", "unlockedAtLevelReachedIndex", "minimumOccurrenceOfCoinUsageOnDay",
                      "maximumAmountOfLivesToBeAvailable", "previousPurchaseRequirementProduct"});
     const PurchaseLimitationRules rules = ReadRules(json, name);
-    const OfferTrigger trigger{OptionalInt(json["unlockedAtLevelReachedIndex"]),
-                               OptionalInt(json["minimumOccurrenceOfCoinUsageOnDay"]),
-                               OptionalInt(json["maximumAmountOfLivesToBeAvailable"]),
-                               Products(json["previousPurchaseRequirementProduct"])};
+    const OfferTrigger trigger{
+        OptionalInt(json["unlockedAtLevelReachedIndex"]), OptionalInt(json["minimumOccurrenceOfCoinUsageOnDay"]),
+        OptionalInt(json["maximumAmountOfLivesToBeAvailable"]), Products(json["previousPurchaseRequirementProduct"])};
     switch (json["Kind"].Enum(kLimitationNames, LimitationKind::Plain)) {
       case LimitationKind::OtherProductsBought:
         return std::make_unique<OtherProductsBought>(rules, ReadRequirements(json["requirements"]));
-      case LimitationKind::TriggerOffer: return std::make_unique<PurchaseLimitationsTriggerOfferBrimtower>(rules, trigger);
-      case LimitationKind::GoldenPot: return std::make_unique<PurchaseLimitationsOfferGoldenPot>(rules, trigger);
-      case LimitationKind::LuckyLives: return std::make_unique<PurchaseLimitationsOfferLuckyLives>(rules, trigger);
-      case LimitationKind::Plain: break;
+      case LimitationKind::TriggerOffer:
+        return std::make_unique<PurchaseLimitationsTriggerOfferBrimtower>(rules, trigger);
+      case LimitationKind::GoldenPot:
+        return std::make_unique<PurchaseLimitationsOfferGoldenPot>(rules, trigger);
+      case LimitationKind::LuckyLives:
+        return std::make_unique<PurchaseLimitationsOfferLuckyLives>(rules, trigger);
+      case LimitationKind::Plain:
+        break;
     }
     return std::make_unique<PurchaseLimitationsData>(rules);
   }
@@ -283,7 +311,8 @@ class CatalogueReader {
     config_.lucky_lives_products = Products(json["LuckyLivesProducts"]);
     json["AreDebugLogsActive"].Into(config_.are_debug_logs_active);
     json["IsAutoRetryInitializationEnable"].Into(config_.is_auto_retry_initialization_enable);
-    json["VornPurchaseReInitializeSecondsDelayOnFailed"].Into(config_.vorn_purchase_re_initialize_seconds_delay_on_failed);
+    json["VornPurchaseReInitializeSecondsDelayOnFailed"].Into(
+        config_.vorn_purchase_re_initialize_seconds_delay_on_failed);
   }
 
   const CatalogueFiles& files_;

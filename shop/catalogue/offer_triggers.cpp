@@ -45,8 +45,8 @@ Routine TriggerOffer::FinishInitializing() {
 
 bool TriggerOffer::IsTimeLimitedOfferInActiveTimeSpanOrCanPurchaseConditionsAreMet() {
   if (!IsInitializedOrReturnError()) return false;
-  const bool is_due = IsTimeLimitedOfferInActiveTimeSpan() ||
-                      (IsMinimumOccurrenceOfCoinUsagePerDayFulfilled() && IsMaximumAmountOfLivesToBeAvailableFulfilled());
+  const bool is_due = IsTimeLimitedOfferInActiveTimeSpan() || (IsMinimumOccurrenceOfCoinUsagePerDayFulfilled() &&
+                                                               IsMaximumAmountOfLivesToBeAvailableFulfilled());
   // The base is asked last, because asking it opens the window.
   return is_due && IsLevelReachedLimitationFulfilled() && IsPreviousPurchaseRequirementFulfilled() &&
          PurchaseLimitationsData::CanPurchaseProduct();

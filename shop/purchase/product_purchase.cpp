@@ -26,10 +26,14 @@ void ProductData::TryPurchase(Action on_purchase_finished_successfully, Action o
   if (payment_ || !CanBeBought()) return Invoke(on_purchase_failed);
   payment_ = Payment{std::move(on_purchase_finished_successfully), std::move(on_purchase_failed), {}};
   switch (buy_method) {
-    case BuyMethod::IAP: return TryPurchaseWithIAP();
-    case BuyMethod::RV: return TryPurchaseWithRV();
-    case BuyMethod::FREE: return TryPurchaseForFree();
-    case BuyMethod::InGameCurrency: return TryPurchaseWithInGameCurrency();
+    case BuyMethod::IAP:
+      return TryPurchaseWithIAP();
+    case BuyMethod::RV:
+      return TryPurchaseWithRV();
+    case BuyMethod::FREE:
+      return TryPurchaseForFree();
+    case BuyMethod::InGameCurrency:
+      return TryPurchaseWithInGameCurrency();
   }
 }
 

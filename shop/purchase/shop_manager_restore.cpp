@@ -57,7 +57,8 @@ ProductData* VornPurchaseShopManager::ProductToRestore(const StoreProduct& recor
     return nullptr;
   }
   for (ProductData* product : all_products_) {
-    if (product->buy_method == BuyMethod::IAP && product->ProductID() == record.id && !product->HasEverBeenPurchased()) {
+    if (product->buy_method == BuyMethod::IAP && product->ProductID() == record.id &&
+        !product->HasEverBeenPurchased()) {
       return product;
     }
   }

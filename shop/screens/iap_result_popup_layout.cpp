@@ -18,7 +18,8 @@ Node& AddFailure(Node& parent, const Action& on_continue) {
   const kit::Popup popup = kit::AddPopup(parent, "Not this time", {.closable = false, .ribbon = Tone::Stop});
   Node& picture = kit::AddNode(popup.body, "Picture", {400, 320});
   kit::AddIcon(picture, "icons/shop", 280).node().Add<kit::Bob>();
-  kit::AddIcon(kit::AddPlate(picture, Tone::Stop, {116, 124}, {.radius = 58, .lip = 10}, {120, -90}).face(), "icons/close", 64);
+  kit::AddIcon(kit::AddPlate(picture, Tone::Stop, {116, 124}, {.radius = 58, .lip = 10}, {120, -90}).face(),
+               "icons/close", 64);
   kit::AddParagraph(popup.body, "The purchase was not completed.\nYou have not been charged.");
   kit::AddButton(popup.body, "Continue", "OK", Tone::Neutral).clicked.Add(on_continue);
   return popup.node;

@@ -165,8 +165,12 @@ TEST_F(CoroutineTest, AJobEndsWithItsOuterRoutineWhichCanRunAgain) {
 
   routines_.Run(outer);
   Step(4);
-  EXPECT_EQ(job->trace, "s1d" "s12cd");
-  EXPECT_EQ(outer->trace, "sxd" "s1cd");
+  EXPECT_EQ(job->trace,
+            "s1d"
+            "s12cd");
+  EXPECT_EQ(outer->trace,
+            "sxd"
+            "s1cd");
 }
 
 TEST_F(CoroutineTest, AFailedRoutineStaysUntilItIsCancelled) {
@@ -188,8 +192,13 @@ TEST_F(CoroutineTest, TimersCountTheirLoopsOnRealTime) {
     int completions;
   };
   Clock::Instance().SetSpeed(0);
-  for (const Case& c : {Case{0, 1, 1, 0, 1}, {0.29f, 0, 1, 0, 1}, {0.29f, 3, 1, 2, 1}, {0.29f, -1, 1, 3, 0},
-                        {1.5f, 1, 1, 0, 0}, {1.5f, 1, 2, 0, 1}, {0.29f, 1, -4, 0, 0}}) {
+  for (const Case& c : {Case{0, 1, 1, 0, 1},
+                        {0.29f, 0, 1, 0, 1},
+                        {0.29f, 3, 1, 2, 1},
+                        {0.29f, -1, 1, 3, 0},
+                        {1.5f, 1, 1, 0, 0},
+                        {1.5f, 1, 2, 0, 1},
+                        {0.29f, 1, -4, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.duration << " s, " << c.loops << " loops, speed " << c.speed);
     int loop_ends = 0, completions = 0;
     const auto timer = std::make_shared<DefaultTimer>(c.duration);

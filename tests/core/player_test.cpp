@@ -140,7 +140,8 @@ TEST_F(PlayerTest, SpendingsAreCountedByLocalDayAndAClockSetBackResetsNothing) {
 
 TEST_F(PlayerTest, PowerUpsAreBoughtAndUsedUp) {
   const EventRecorder<ProductConsumedEvent> consumed;
-  Player().PurchaseBoosterBundle({.amount = 1, .title = "one", .product_blueprint = {2, 225}, .discount_multiplier = 0.9f});
+  Player().PurchaseBoosterBundle(
+      {.amount = 1, .title = "one", .product_blueprint = {2, 225}, .discount_multiplier = 0.9f});
   for (int i = 0; i < 2; ++i) Player().ConsumeBooster(2, "gameplay", "Hammer");
   EXPECT_THAT(flows_, ElementsAre("Sink coins 202 798 booster_3 coins", "Source booster 1 1 purchase one",
                                   "Sink booster 1 0 gameplay Hammer"));
@@ -152,7 +153,8 @@ TEST_F(PlayerTest, EveryKindOfRewardIsGranted) {
   Player().DecreaseLives("test", "lives");
   flows_.clear();
   using enum RewardType;
-  const std::vector<RewardInfos> rewards{{Coins, 50}, {Heart, 3}, {RewardType{9}, 1}, {Cannon, 2}, {UnlimitedLives, 30}};
+  const std::vector<RewardInfos> rewards{
+      {Coins, 50}, {Heart, 3}, {RewardType{9}, 1}, {Cannon, 2}, {UnlimitedLives, 30}};
   Player().GiveInstantRewards(rewards, "race");
   EXPECT_THAT(flows_, ElementsAre("Source coins 50 1050 race coins", "Source lives 3 5 race lives",
                                   "Source booster 2 2 race Cannon", "Source unlimitedLives 30 30 race unlimitedLives"));
@@ -170,8 +172,12 @@ TEST_F(LivesTest, TimeAwayBringsLivesAndLeavingALevelCostsOne) {
     // 0 for no countdown.
     float countdown;
   };
-  for (const Case& c : {Case{4000, false, 4, 1400}, {1799, true, 1, 1}, {3700, true, 3, 1700}, {1800, true, 2, 1800},
-                        {1e7, true, 5, 0}, {-5000, false, 2, 6800}}) {
+  for (const Case& c : {Case{4000, false, 4, 1400},
+                        {1799, true, 1, 1},
+                        {3700, true, 3, 1700},
+                        {1800, true, 2, 1800},
+                        {1e7, true, 5, 0},
+                        {-5000, false, 2, 6800}}) {
     SCOPED_TRACE(c.seconds_away);
     PlayerData data;
     data.has_granted_initial_lives = true;
@@ -255,7 +261,8 @@ TEST_F(LivesTest, ARevivePaysGrantsByTheKindOfLossAndIsCountedUntilTheNextStart)
   const ReviveParameter offer{.price = 300, .moves = 5, .lines_cleared = 1, .powerups = {EPowerUp::Hammer}};
 
   Lives().GrantKeepPlaying(offer, EFailReason::NotEnoughSpace);
-  EXPECT_THAT(flows_, ElementsAre("Sink coins 300 700 keep_playingnotenoughspace coins", "Source booster 1 1 revive Hammer"));
+  EXPECT_THAT(flows_,
+              ElementsAre("Sink coins 300 700 keep_playingnotenoughspace coins", "Source booster 1 1 revive Hammer"));
   level.moves_left = 0;
   Lives().GrantKeepPlaying(offer, EFailReason::NotEnoughSpace);
   for (int i = 0; i < 2; ++i) Lives().GrantKeepPlaying(offer, EFailReason::NoMovesLeft);

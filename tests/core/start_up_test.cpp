@@ -33,7 +33,6 @@ class StartUpTest : public EngineTest {
   std::optional<Game> game_;
 };
 
-
 TEST_F(StartUpTest, TheBarTakesFiveSecondsOrHalfOfThatOnceTheKitIsReady) {
   for (const auto& [kit_ready, frames] : {std::pair{false, 300}, {true, 150}}) {
     game_.emplace(config_);

@@ -5,12 +5,12 @@
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/counters/counter_events.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/lives/lives_offers.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
 #include "platform/services/local/local_device.h"
-#include "tests/support/level_test.h"
-#include "interface/lives/lives_offers.h"
 #include "shop/purchase/shop_manager.h"
+#include "tests/support/level_test.h"
 
 namespace brim {
 namespace {

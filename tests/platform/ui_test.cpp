@@ -84,7 +84,8 @@ TEST_F(UiTest, HoverIsHeardDuringADragThatBeganElsewhere) {
 TEST_F(UiTest, GroupKeepsExactlyOneToggleOnAndSliderFollowsTheFinger) {
   ToggleGroup& group = canvas_.Add<ToggleGroup>();
   for (const std::string name : {"a", "b"}) {
-    Toggle& toggle = canvas_.AddChild(name).Place(anchor::kLeft, {100, name == "a" ? 300 : 600}, {90, 90}).Add<Toggle>();
+    Toggle& toggle =
+        canvas_.AddChild(name).Place(anchor::kLeft, {100, name == "a" ? 300 : 600}, {90, 90}).Add<Toggle>();
     toggle.SetGroup(group);
     toggle.value_changed.Add([this, name](bool on) { heard_.push_back(name + (on ? "+" : "-")); });
   }

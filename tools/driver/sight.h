@@ -23,8 +23,8 @@ struct Widget {
 // Those of that name, or all of them, in the scene's order. "Settings/Close" is a Close anywhere under a Settings.
 std::vector<Widget> FindWidgets(std::string_view name = {});
 
-// In drawing order and without their tags. Leaves out what is transparent, clipped, off the screen, or behind a pop-up's
-// backdrop or the curtain.
+// In drawing order and without their tags. Leaves out what is transparent, clipped, off the screen, or behind a
+// pop-up's backdrop or the curtain.
 std::vector<std::string> VisibleTexts();
 
 Vec2 CanvasCenter(const Node& node);

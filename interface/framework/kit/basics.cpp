@@ -19,7 +19,9 @@ constexpr PlateShape kCardShape{.radius = 40, .lip = 12, .glossy = false};
 void AddGloss(Node& face, float radius) {
   Node& gloss = face.AddChild("Gloss");
   gloss.SetAnchors({0, 0.5f}, {1, 1}).SetSize(-2 * kGlossInset, -kGlossInset).SetPosition(0, -kGlossInset / 2);
-  gloss.Add<Image>(kWhite).SetRadius(radius - kGlossInset).SetGradient(kWhite.WithAlpha(0.42f), kWhite.WithAlpha(0.06f));
+  gloss.Add<Image>(kWhite)
+      .SetRadius(radius - kGlossInset)
+      .SetGradient(kWhite.WithAlpha(0.42f), kWhite.WithAlpha(0.06f));
 }
 
 // The top half of a disc is no box, so its light is a smaller disc that fades out downward.
@@ -45,7 +47,9 @@ Node& AddLayer(Node& parent, std::string name, Insets insets) {
 Node& AddSafeArea(Node& parent) { return AddLayer(parent, "SafeArea").Add<SafeAreaFitter>().node(); }
 
 Node& AddRow(Node& parent, float spacing, Spot spot) {
-  return AddNode(parent, "Row", {}, spot).Add<Row>(LineOptions{.spacing = spacing, .fit = true, .fit_across = true}).node();
+  return AddNode(parent, "Row", {}, spot)
+      .Add<Row>(LineOptions{.spacing = spacing, .fit = true, .fit_across = true})
+      .node();
 }
 
 Node& AddColumn(Node& parent, float spacing, Spot spot) {

@@ -52,7 +52,8 @@ struct PlateShape {
   bool glossy = true;
 };
 
-// The toy-like slab that buttons, cards and frames are made of: a dark edge, a lip and a shaded face. It fills its node.
+// The toy-like slab that buttons, cards and frames are made of: a dark edge, a lip and a shaded face. It fills its
+// node.
 class Plate : public Component {
  public:
   explicit Plate(Tone tone, PlateShape shape = {});

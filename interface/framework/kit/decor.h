@@ -40,7 +40,8 @@ class Pulse final : public IdleMotion {
 // Floats up and down about wherever the node is put.
 class Bob final : public IdleMotion {
  public:
-  explicit Bob(float height = 10, float seconds = 2.4f, float phase = 0) : IdleMotion(seconds, phase), height_(height) {}
+  explicit Bob(float height = 10, float seconds = 2.4f, float phase = 0)
+      : IdleMotion(seconds, phase), height_(height) {}
 
  private:
   void Pose(float phase) override;

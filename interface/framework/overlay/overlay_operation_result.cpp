@@ -17,16 +17,26 @@ void OverlayOperationResult::LogResult() const {
 std::string_view ToString(OverlayOperationResult::ResultType result) {
   using enum OverlayOperationResult::ResultType;
   switch (result) {
-    case FailedNotOnAvailableUI: return "FailedNotOnAvailableUI";
-    case IgnoredAlreadyOnQueue: return "IgnoredAlreadyOnQueue";
-    case AddedOnQueue: return "AddedOnQueue";
-    case ShowOrHideStarted: return "ShowOrHideStarted";
-    case IgnoredNoOverlayToHide: return "IgnoredNoOverlayToHide";
-    case IgnoredNoOverlayOnQueue: return "IgnoredNoOverlayOnQueue";
-    case QueueCleared: return "QueueCleared";
-    case IgnoredNotOnQueue: return "IgnoredNotOnQueue";
-    case RemovedFromQueue: return "RemovedFromQueue";
-    case Unknown: break;
+    case FailedNotOnAvailableUI:
+      return "FailedNotOnAvailableUI";
+    case IgnoredAlreadyOnQueue:
+      return "IgnoredAlreadyOnQueue";
+    case AddedOnQueue:
+      return "AddedOnQueue";
+    case ShowOrHideStarted:
+      return "ShowOrHideStarted";
+    case IgnoredNoOverlayToHide:
+      return "IgnoredNoOverlayToHide";
+    case IgnoredNoOverlayOnQueue:
+      return "IgnoredNoOverlayOnQueue";
+    case QueueCleared:
+      return "QueueCleared";
+    case IgnoredNotOnQueue:
+      return "IgnoredNotOnQueue";
+    case RemovedFromQueue:
+      return "RemovedFromQueue";
+    case Unknown:
+      break;
   }
   return "Unknown";
 }

@@ -34,7 +34,8 @@ void OverlayUIAnimationBump::Show(Action on_completed) {
 
 void OverlayUIAnimationBump::Hide(Action on_completed, bool immediately) {
   Init();
-  fade_ = FadeToVisibleState(references_.canvas_group, false, immediately ? 0 : kFadeDuration, kFadeDelayOnHideDuration);
+  fade_ =
+      FadeToVisibleState(references_.canvas_group, false, immediately ? 0 : kFadeDuration, kFadeDelayOnHideDuration);
   PlayHolderBumpAnimation(false, immediately ? 0 : kBumpDuration, std::move(on_completed));
 }
 

@@ -42,18 +42,30 @@ class OverlayTest : public TouchTest {
       const auto parts = Split(step, ':');
       const std::string_view verb = parts[0];
       OverlayUIScreenBase* screen = parts.size() > 1 ? &Named(parts[1]) : nullptr;
-      if (verb == ".") RunFor(1);
-      else if (verb == "~") RunFor(0.05);
-      else if (verb == "show") manager_.TryShowOverlayUIOrAddOnQueue(screen);
-      else if (verb == "again") manager_.TryShowOverlayUIOrAddOnQueue(screen, false);
-      else if (verb == "queue") manager_.TryEnqueueOverlayUI(screen);
-      else if (verb == "force") manager_.TryEnqueueOverlayUI(screen, true, true);
-      else if (verb == "next") manager_.TryDequeueFirstOverlayOnQueueToForeground();
-      else if (verb == "hide") screen->Hide();
-      else if (verb == "drop") manager_.TryHideOverlayUIOrRemoveFromQueue(screen, {}, true);
-      else if (verb == "timer") screen->SetAutoHideAfterTimer(0.75f);
-      else if (verb == "clear") manager_.ClearQueueAndTryHideCurrentOverlayUI();
-      else FAIL() << step;
+      if (verb == ".")
+        RunFor(1);
+      else if (verb == "~")
+        RunFor(0.05);
+      else if (verb == "show")
+        manager_.TryShowOverlayUIOrAddOnQueue(screen);
+      else if (verb == "again")
+        manager_.TryShowOverlayUIOrAddOnQueue(screen, false);
+      else if (verb == "queue")
+        manager_.TryEnqueueOverlayUI(screen);
+      else if (verb == "force")
+        manager_.TryEnqueueOverlayUI(screen, true, true);
+      else if (verb == "next")
+        manager_.TryDequeueFirstOverlayOnQueueToForeground();
+      else if (verb == "hide")
+        screen->Hide();
+      else if (verb == "drop")
+        manager_.TryHideOverlayUIOrRemoveFromQueue(screen, {}, true);
+      else if (verb == "timer")
+        screen->SetAutoHideAfterTimer(0.75f);
+      else if (verb == "clear")
+        manager_.ClearQueueAndTryHideCurrentOverlayUI();
+      else
+        FAIL() << step;
     }
   }
 
@@ -95,8 +107,7 @@ constexpr QueueCase kQueueCases[] = {
     {"HidingScreenIsNotQueuedAgain", "show:A . hide:A ~ show:B . hide:B", "+A +B -A -B", "||"},
     {"UnshownScreenIsNotSuspended", "show:A . show:B ~ show:C . hide:C . hide:B", "+A <A +C +B -C >A -B", "A||A"},
     {"DismissedBeforeItWasShown", "show:A . show:B drop:B", "+A <A -B >A", "A||A"},
-    {"DismissedBeforeItResumed", "show:A . show:B . next drop:A . drop:B . show:A",
-     "+A <A +B <B -A >B -B +A", "A||A"},
+    {"DismissedBeforeItResumed", "show:A . show:B . next drop:A . drop:B . show:A", "+A <A +B <B -A >B -B +A", "A||A"},
     {"DroppedScreenIsShownAfresh", "show:A . show:B . drop:A hide:B . show:A", "+A <A +B xA -B +A", "A||A"},
     {"TimerDropsASuspendedScreen", "show:A timer:A show:B . hide:B", "+A <A +B xA -A -B", "||"},
     {"HiddenWhileStillAppearing", "show:A ~ drop:A", "+A -A", "||"},
