@@ -9,6 +9,7 @@
 #include "core/settings/settings_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/hud/announcements/level_announcements.h"
+#include "interface/hud/announcements/level_start_guidance.h"
 #include "interface/hud/game_user_interface_manager.h"
 #include "interface/hud/goals/ui_goal_panel.h"
 #include "interface/powerups/ui_power_up_announce_panel.h"
@@ -49,7 +50,9 @@ Routine PanelQueueCoroutine::Execute() {
   InputService::Instance()->Disable();
   co_await Until([] { return !LoadingManager::Instance()->IsActive(); });
 
-  if (ABTestManager::Instance()->GoalItemPresentation()) {
+  ILevelStartGuidance* guidance = ILevelStartGuidance::Current();
+  const bool has_highlights = guidance && guidance->HasHighlights();
+  if (!has_highlights && ABTestManager::Instance()->GoalItemPresentation()) {
     GameUserInterfaceManager::Instance()->GetGoalPanel().PlayRevealAnimation();
   }
   co_await AnnounceLevelType(level_type);
@@ -60,6 +63,10 @@ Routine PanelQueueCoroutine::Execute() {
   if (const PowerUpBlueprint* power_up =
           LevelService::Instance()->GetFlowBlueprint().GetPowerUpBlueprint(level_number)) {
     co_await Announce<UIPowerUpAnnouncePanel>(*power_up);
+  }
+  if (guidance) {
+    if (has_highlights) co_await guidance->RunHighlights();
+    guidance->TryExecuteTutorial();
   }
 }
 

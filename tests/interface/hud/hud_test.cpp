@@ -7,11 +7,13 @@
 #include "core/sound/sound_service.h"
 #include "interface/framework/floating_texts/floating_text.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/hud/announcements/level_start_guidance.h"
 #include "interface/hud/game_user_interface_manager.h"
 #include "interface/hud/goals/ui_goal_panel.h"
 #include "interface/hud/goals/ui_moves_panel.h"
 #include "interface/hud/ui_tension_panel.h"
 #include "level/effects/reward_particles.h"
+#include "platform/animation/animator.h"
 #include "platform/draw/image.h"
 #include "tests/support/level_test.h"
 
@@ -181,6 +183,40 @@ TEST_F(HudTest, AnnouncementsFollowOneAnotherAndHoldTheBoardMeanwhile) {
   WaitForText("Crates");
   EXPECT_EQ(Heard("VeryHardLevelAnnounce"), 1);
   EXPECT_EQ(Heard("FeatureAnnounce"), 1);
+}
+
+// Highlights that last until they are let go.
+class HeldGuidance final : public ILevelStartGuidance {
+ public:
+  bool HasHighlights() const override { return true; }
+  Routine RunHighlights() override {
+    trace += "highlights ";
+    co_await Until([this] { return let_go; });
+  }
+  void TryExecuteTutorial() override { trace += "tutorial"; }
+
+  std::string trace;
+  bool let_go = false;
+};
+
+TEST_F(HudTest, GuidanceFollowsTheAnnouncementsAndTheBoardWaitsForItsTutorial) {
+  Open(kRoomyBoard, R"("Type": "Hard")");
+  HeldGuidance guidance;
+  ILevelStartGuidance::Connect(&guidance);
+  LevelService::Instance()->Retry();
+  WaitForText("HARD LEVEL");
+  EXPECT_EQ(guidance.trace, "");
+  RunUntil([&] { return !guidance.trace.empty(); }, "the highlights");
+  EXPECT_FALSE(Sees("HARD LEVEL"));
+  RunFor(2);
+  EXPECT_FALSE(TakesInput());
+  EXPECT_EQ(guidance.trace, "highlights ");
+  // The highlights show the goals themselves.
+  EXPECT_NE(goals().animator.state(), GoalPanelLayout::ANIMATOR_REVEAL);
+  guidance.let_go = true;
+  RunUntil(TakesInput, "the input");
+  EXPECT_EQ(guidance.trace, "highlights tutorial");
+  ILevelStartGuidance::Connect(nullptr);
 }
 
 TEST_F(HudTest, TheBonusAnnouncementWaitsForThePlayer) {
