@@ -23,8 +23,10 @@ SettingsLayout BuildSettingsLayout(OverlayUIScreenBase& screen) {
   kit::PlateButton& home = kit::AddButton(popup.body, "Home", "Home", Tone::Stop, {740, 150});
   kit::AddIcon(home.face(), "icons/home", 96, {-160, 2});
 
-  Text& version = kit::AddLabel(popup.node, "", theme::kHint.Sized(42));
-  const kit::Link copy_id = kit::AddLink(popup.node, "CopyId", "Copy ID", theme::kHint.Sized(42));
+  // Inside the frame, where nothing of the screen behind shows through it.
+  Node& footer = kit::AddRow(popup.body, 40);
+  Text& version = kit::AddLabel(footer, "", theme::kCaption);
+  const kit::Link copy_id = kit::AddLink(footer, "CopyId", "Copy ID", theme::kCaption);
   return {sound, music,   vibration,     rate, privacy, restore.node().Add<RestorePurchasesButton>(restore),
           home,  version, copy_id.button};
 }
