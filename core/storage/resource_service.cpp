@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/draw/composer.h"
 #include "platform/storage/assets.h"
 
 namespace brim {
@@ -14,6 +15,8 @@ std::string ResourceService::FileOf(std::string_view path) {
   }
   return file + ".json";
 }
+
+void ResourceService::UnloadUnusedAssets() { Composer::Instance().ReleaseUnused(); }
 
 std::optional<JsonReader> ResourceService::Open(std::string_view path) {
   const std::string file = FileOf(path);

@@ -16,6 +16,10 @@ class ResourceService : public Service<ResourceService> {
     return read(json->Required());
   }
 
+  // Lets go of the pictures that nothing shows any more; what is on the screen is drawn again from its file, sharp even
+  // after a crowded level made the art coarser.
+  static void UnloadUnusedAssets();
+
   // The resource's file, under data/.
   static std::string FileOf(std::string_view path);
 

@@ -23,7 +23,8 @@ bool Composer::Compose() {
   const Screen& screen = Screen::Instance();
   const bool resized = std::exchange(window_size_, screen.window_size()) != screen.window_size();
   const int side = screen.height() > kTallestScreenForSmallAtlas ? kLargeAtlas : kSmallAtlas;
-  if (side != atlas_.side()) atlas_.Reset(side);
+  const bool released = std::exchange(release_unused_, false);
+  if (side != atlas_.side() || released) atlas_.Reset(side);
 
   std::swap(list_, previous_);
   const std::vector<DrawItem>& items = order_.Collect();
@@ -35,7 +36,7 @@ bool Composer::Compose() {
     Paint(items);
     refilled = true;
   }
-  return resized || refilled || !list_.LooksLike(previous_);
+  return resized || released || refilled || !list_.LooksLike(previous_);
 }
 
 void Composer::Paint(const std::vector<DrawItem>& items) {

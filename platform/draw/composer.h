@@ -14,6 +14,9 @@ class Composer {
   // Composes the scene as it stands. False when the picture is the same as the one before.
   bool Compose();
 
+  // Empties the atlas at the next Compose, which then holds only what shows, at full detail again.
+  void ReleaseUnused() { release_unused_ = true; }
+
   const DrawList& list() const { return list_; }
   Atlas& atlas() { return atlas_; }
 
@@ -24,6 +27,7 @@ class Composer {
   Atlas atlas_;
   DrawList list_, previous_;
   Vec2Int window_size_{0};
+  bool release_unused_ = false;
 };
 
 }  // namespace brim

@@ -134,6 +134,21 @@ TEST_F(DrawTest, AFullAtlasMakesRoomForWhatShows) {
   }
 }
 
+TEST_F(DrawTest, ReleasedArtIsDrawnAgainFromItsFile) {
+  UseArt("red", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)");
+  AddCanvas(0).AddChild().Stretch().Add<Image>(Sprite("red")).SetMode(ImageMode::Stretch);
+  Composer& composer = Composer::Instance();
+  composer.Compose();
+  composer.atlas().uploads().clear();
+  EXPECT_FALSE(composer.Compose());
+  EXPECT_TRUE(composer.atlas().uploads().empty());
+
+  composer.ReleaseUnused();
+  EXPECT_TRUE(composer.Compose());
+  EXPECT_FALSE(composer.atlas().uploads().empty());
+  EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(kRed));
+}
+
 TEST_F(DrawTest, AMissingSpriteIsReportedOnce) {
   AddCanvas(0).AddChild().Stretch().Add<Image>(Sprite("nowhere"));
   Composer::Instance().Compose();
