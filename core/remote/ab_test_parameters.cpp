@@ -55,6 +55,8 @@ constexpr RemoteSetting kSettings[] = {
     {"lucky_lives_trigger_new_session", &P::lucky_lives_trigger_new_session},
 };
 
+constexpr int kFirstLevelBeforeMenu = 2;
+
 std::string_view FieldNameOf(const RemoteSetting& setting) {
   return setting.field_name.empty() ? setting.key : setting.field_name;
 }
@@ -79,6 +81,9 @@ ABTestParameters ABTestParameters::FromJson(const JsonReader& json) {
       std::visit([&](auto field) { value.Into(parameters.*field); }, setting->field);
     }
   }
+  // A new player who met the menu first would lose its coins when the first level grants the starting ones.
+  json["iap_shop_level_appearance"].Expect(parameters.iap_shop_level_appearance >= kFirstLevelBeforeMenu,
+                                           "2 or more, so that a new player starts in a level");
   return parameters;
 }
 

@@ -110,14 +110,17 @@ TEST_F(RemoteSettingsTest, ABadPieceEmptiesAnIntListButOnlyItsOwnPlaceInAFloatLi
   EXPECT_EQ(log_.TakeErrors("Error parsing float from"), 2);
 }
 
-TEST_F(RemoteSettingsTest, EveryTextSettingIsShippedAndMisspeltOnesAreRefused) {
+TEST_F(RemoteSettingsTest, EveryTextSettingIsShippedAndWrongOnesAreRefused) {
   const ABTestParameters shipped = ABTestParameters::Load();
   EXPECT_EQ(AllRemoteSettings().size(), 41u);
   for (const RemoteSetting& setting : AllRemoteSettings()) {
     const auto* text = std::get_if<std::string ABTestParameters::*>(&setting.field);
     EXPECT_TRUE(!text || !(shipped.**text).empty()) << setting.key;
   }
-  EXPECT_THROW(ABTestParameters::FromJson(JsonReader::Parse(R"({"coins_on_win": 1})", "file")), JsonError);
+  for (const char* wrong :
+       {R"({"coins_on_win": 1, "iap_shop_level_appearance": 5})", R"({"iap_shop_level_appearance": 1})", "{}"}) {
+    EXPECT_THROW(ABTestParameters::FromJson(JsonReader::Parse(wrong, "file")), JsonError) << wrong;
+  }
 }
 
 }  // namespace
