@@ -6,13 +6,19 @@
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "platform/ui/button.h"
+#include "shop/daily/daily_rewards_menu_button.h"
 
 namespace brim {
 namespace {
 
 // Each side from the top down, with the passes in the order they play.
-void AddHomeButtons([[maybe_unused]] Home& home) {
+void AddHomeButtons(Home& home) {
   // Left: daily rewards, the wheel, the two races.
+  auto& daily_rewards = home.AddButton<DailyRewards_MenuButton>(Home::Side::Left, "DailyRewards");
+  home.OnInit.Add([&daily_rewards] {
+    daily_rewards.Init();
+    daily_rewards.RefreshActiveState();
+  });
 
   // Right: the three offers.
 }

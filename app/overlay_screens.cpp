@@ -12,6 +12,7 @@
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "interface/win/win_panel.h"
+#include "shop/daily/daily_rewards_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
 #include "shop/screens/iap_result_popup.h"
 
@@ -41,6 +42,7 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
 
   // The menu's pop-ups: rating, offers, daily rewards, the wheels.
   overlays.Add<RatingPopup>("RatingPopup");
+  overlays.Add<DailyRewards_Panel>("DailyRewardsPanel");
 
   // Race screens, then their onboardings, which open from their info buttons.
 

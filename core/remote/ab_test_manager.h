@@ -74,6 +74,9 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   int LuckyLivesDurationAfterTrigger() const { return Value(&P::lucky_lives_duration_after_trigger); }
   bool LuckyLivesTriggerNewSession() const { return Value(&P::lucky_lives_trigger_new_session); }
 
+  // What the game ships with, for a remote value that cannot be read.
+  const ABTestParameters& ShippedParameters() const { return local_parameters_; }
+
  private:
   using P = ABTestParameters;
 

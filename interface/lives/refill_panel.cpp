@@ -35,11 +35,7 @@ void UILivesRefillPanel::ShowWith(Actions actions) {
 }
 
 void UILivesRefillPanel::AnimateHeart(int count, Vec3 start_pos, Action on_completed) {
-  const RewardTargets* targets = RewardTargets::Existing();
-  if (ILevelSession::Current() || !targets) return Invoke(on_completed);
-  auto* hearts = PoolService::Instance()->Get<HeartParticleComponent>(EPoolId::HeartParticle);
-  hearts->OnAnimationCompleted = std::move(on_completed);
-  hearts->Play(start_pos, targets->lives(), count);
+  brim::AnimateHeart(count, start_pos, std::move(on_completed));
 }
 
 UILivesRefillPanel::UILivesRefillPanel() : layout_(BuildRefillLayout(*this)) {

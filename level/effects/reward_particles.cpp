@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "core/common/common_types.h"
+#include "core/levels/game_state.h"
 #include "core/player/player_service.h"
+#include "core/pools/pool_service.h"
 #include "core/sound/feedback.h"
+#include "interface/framework/home/reward_targets.h"
 #include "interface/framework/kit/theme.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/image.h"
@@ -32,6 +35,8 @@ Node& RewardCurrencyParent() {
   Ref<Node>& layer = Engine::Global<RewardLayer>().node;
   if (!layer) {
     layer = Scene::Instance().root().AddChild("Rewards");
+    // First of the scene to hear that the game ends, so that what is in flight is paid before the record is saved.
+    layer->SetSiblingIndex(0);
     layer->Add<Canvas>(theme::kAbovePopupsOrder);
   }
   return *layer;
@@ -87,6 +92,14 @@ void GoalParticleComponent::Settle() {
 void HeartParticleComponent::Play(Vec3 world_position, IPunchable& lives_panel, int count) {
   GetParticleImage().last_particle_finished.Add([this] { Settle(); });
   FlyTo(lives_panel, world_position, count);
+}
+
+void AnimateHeart(int count, Vec3 start_pos, Action on_completed) {
+  const RewardTargets* targets = RewardTargets::Existing();
+  if (ILevelSession::Current() || !targets) return Invoke(on_completed);
+  auto* hearts = PoolService::Instance()->Get<HeartParticleComponent>(EPoolId::HeartParticle);
+  hearts->OnAnimationCompleted = std::move(on_completed);
+  hearts->Play(start_pos, targets->lives(), count);
 }
 
 void HeartParticleComponent::Settle() { Invoke(std::exchange(OnAnimationCompleted, nullptr)); }

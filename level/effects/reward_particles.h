@@ -36,6 +36,7 @@ class AParticleImageComponent : public AParticleComponent {
   virtual void Settle() {}
 
  private:
+  void OnQuit() override { Settle(); }
   void OnDestroy() override { Settle(); }
 
   ParticleImage& particle_image_;
@@ -84,6 +85,10 @@ class HeartParticleComponent final : public AParticleImageComponent {
  private:
   void Settle() override;
 };
+
+// In the menu, `count` hearts fly from the point to its lives counter and `on_completed` runs once they are in, or as
+// they are taken back early. In a level, or with nowhere to fly, it runs at once.
+void AnimateHeart(int count, Vec3 start_pos, Action on_completed);
 
 // Ten coins, each of which credits a tenth of the reward as it arrives.
 class LevelRewardParticleComponent final : public AParticleImageComponent {
