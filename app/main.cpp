@@ -24,9 +24,12 @@ Throw stacks of coins into lanes, merge them and collect tens.
   --version       show the version
 )";
 
+// A missing data/ folder is reported before any window opens, and a missing display before the sound card is tried.
 void Play(const std::filesystem::path& data_folder) {
+  const std::filesystem::path assets_folder = brim::FindAssetsFolder();
   brim::GameWindow window("Brimtower");
-  brim::Game game(brim::DesktopConfig(data_folder.empty() ? brim::UserDataFolder("brimtower") : data_folder));
+  brim::Game game(
+      brim::DesktopConfig(assets_folder, data_folder.empty() ? brim::UserDataFolder("brimtower") : data_folder));
   window.Run(game.engine());
 }
 

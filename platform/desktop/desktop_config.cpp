@@ -6,15 +6,14 @@
 
 #include "platform/base/log.h"
 #include "platform/desktop/desktop_art_decoder.h"
-#include "platform/desktop/folders.h"
 #include "platform/desktop/mixer_output.h"
 #include "platform/desktop/synced_file_system.h"
 
 namespace brim {
 
-EngineConfig DesktopConfig(const std::filesystem::path& data_folder) {
+EngineConfig DesktopConfig(const std::filesystem::path& assets_folder, const std::filesystem::path& data_folder) {
   EngineConfig config;
-  config.assets_folder = FindAssetsFolder();
+  config.assets_folder = assets_folder;
   config.art_decoder = MakeArtDecoder();
   std::filesystem::create_directories(data_folder);
   config.data_folder = data_folder;

@@ -7,7 +7,7 @@
 
 namespace brim {
 
-// Throws when the shipped files are missing or the data folder cannot be made.
-EngineConfig DesktopConfig(const std::filesystem::path& data_folder);
+// Throws when the font is missing or the data folder cannot be made.
+EngineConfig DesktopConfig(const std::filesystem::path& assets_folder, const std::filesystem::path& data_folder);
 
 }  // namespace brim
