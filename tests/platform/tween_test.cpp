@@ -99,6 +99,19 @@ TEST_F(TweenTest, ACallbackMayKillItsOwnSequence) {
   EXPECT_EQ(trace_, "");
 }
 
+TEST_F(TweenTest, OnlyRealTimeTweensRunWhileTheGameClockStandsStill) {
+  Node& real = root().AddChild();
+  tween::MoveLocalX(real, 1, 0.5f).SetRealTime();
+  Slide(1, 0.5f);
+  Clock::Instance().SetSpeed(0);
+  RunFor(1);
+  EXPECT_EQ(real.position().x, 1);
+  EXPECT_EQ(x(), 0);
+  Clock::Instance().SetSpeed(1);
+  RunFor(1);
+  EXPECT_EQ(x(), 1);
+}
+
 TEST_F(TweenTest, MotionsPassThroughTheRightPlacesAndEndExactly) {
   Node& shortest = root().AddChild();
   Node& beyond = root().AddChild();

@@ -30,6 +30,11 @@ class UiTest : public TouchTest {
   std::vector<std::string> heard_;
 };
 
+Routine NoteDownAtEndOfFrame(bool& down) {
+  co_await EndOfFrame();
+  down = Pointer::Instance().went_down();
+}
+
 TEST_F(UiTest, TapWithinOneFrameIsSeenDownThenUpAndASecondFingerIsIgnored) {
   Pointer& pointer = Pointer::Instance();
   pointer.SetMultiTouch(false);
@@ -37,7 +42,10 @@ TEST_F(UiTest, TapWithinOneFrameIsSeenDownThenUpAndASecondFingerIsIgnored) {
   pointer.QueuePress({300, 300}, 1);
   pointer.QueueRelease({300, 300}, 1);
   pointer.QueueRelease({10, 20});
+  bool down_at_end_of_frame = false;
+  root().AddChild().Add<Component>().StartRoutine(NoteDownAtEndOfFrame(down_at_end_of_frame));
   Step();
+  EXPECT_TRUE(down_at_end_of_frame);
   EXPECT_TRUE(pointer.went_down() && pointer.held() && !pointer.went_up());
   EXPECT_EQ(pointer.delta(), Vec2(0));
   Step();
