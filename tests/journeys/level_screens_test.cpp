@@ -1,5 +1,6 @@
 // From the last throw of a level, or from the buttons that abandon it, to wherever the player ends up.
 #include "core/player/player_service.h"
+#include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "core/settings/settings_service.h"
 #include "interface/fail/keep_playing_panel.h"
@@ -317,6 +318,23 @@ TEST_F(ScreensTest, InTheMenuARefillIsCreditedWhenItsHeartsLand) {
   RunFor(0.5);
   EXPECT_TRUE(CanTap("Music"));
   EXPECT_FALSE(CanTap("SettingsPanel/Home"));
+}
+
+TEST_F(ScreensTest, HeartsStillInFlightWhenALevelOpensAreCreditedAllTheSame) {
+  SetRemote("iap_shop_level_appearance", "1");
+  Start();
+  WaitForScene("Menu");
+  SetLives(3);
+  Tap("AddLives");
+  Tap("Watch");
+  const auto hearts_fly = [] {
+    return PoolService::Instance()->GetContainers().at(EPoolId::HeartParticle).active_count() > 0;
+  };
+  RunUntil(hearts_fly, "the hearts");
+  EXPECT_EQ(player().GetLives(), 3);
+  Tap("Play");
+  WaitForScene("Game");
+  EXPECT_EQ(player().GetLives(), 4);
 }
 
 TEST_F(ScreensTest, TheShopsOffersSuitTheLevelAndWhatWasBoughtBefore) {
