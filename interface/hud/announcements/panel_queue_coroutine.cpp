@@ -46,7 +46,7 @@ Routine AnnounceLevelType(ELevelType type) {
 }  // namespace
 
 Routine PanelQueueCoroutine::Execute() {
-  const ELevelType level_type = LevelService::Instance()->GetLevelBlueprint()->type;
+  const LevelBlueprint* level = LevelService::Instance()->GetLevelBlueprint();
   InputService::Instance()->Disable();
   co_await Until([] { return !LoadingManager::Instance()->IsActive(); });
 
@@ -55,7 +55,7 @@ Routine PanelQueueCoroutine::Execute() {
   if (!has_highlights && ABTestManager::Instance()->GoalItemPresentation()) {
     GameUserInterfaceManager::Instance()->GetGoalPanel().PlayRevealAnimation();
   }
-  co_await AnnounceLevelType(level_type);
+  if (level) co_await AnnounceLevelType(level->type);
   if (const FeatureBlueprint* feature = FeatureService::Instance()->GetFeatureBlueprint()) {
     co_await Announce<UIFeaturePanel>(*feature);
   }
