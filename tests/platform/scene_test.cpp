@@ -1,3 +1,4 @@
+#include "platform/base/shared_value.h"
 #include "platform/tween/tween.h"
 #include "tests/support/engine_test.h"
 
@@ -145,6 +146,15 @@ TEST(SignalTest, CallbacksMayAddRemoveAndDestroyDuringACall) {
   }
   EXPECT_EQ(heard, "abc ac acd a ");
   EXPECT_FALSE(first.IsActive());
+}
+
+TEST(SharedValueTest, WatchersHearChangesOnly) {
+  SharedFlag spinning;
+  std::vector<bool> heard;
+  const Subscription watch = spinning.changed.Subscribe([&](bool value) { heard.push_back(value); });
+  for (const bool value : {false, true, true, false}) spinning.Set(value);
+  EXPECT_THAT(heard, ElementsAre(true, false));
+  EXPECT_FALSE(spinning.value());
 }
 
 }  // namespace
