@@ -2,11 +2,16 @@
 
 #include "core/sound/music_component.h"
 #include "interface/framework/home/home.h"
+#include "interface/menu/main_menu_pages.h"
 #include "interface/menu/menu_manager.h"
+#include "interface/menu/offer_entries.h"
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "platform/ui/button.h"
 #include "shop/daily/daily_rewards_menu_button.h"
+#include "shop/screens/home_offer_buttons.h"
+#include "shop/screens/shop_screen_layout.h"
+#include "shop/screens/shop_screen_view.h"
 
 namespace brim {
 namespace {
@@ -21,10 +26,22 @@ void AddHomeButtons(Home& home) {
   });
 
   // Right: the three offers.
+  AddHomeOfferButtons(home);
+}
+
+// Built anew at each opening; a purchase takes the player back to the level page.
+void FillShopPage(ShopPanelPage& page) {
+  ShopScreenView& shop = AddShopScreen(page.content());
+  page.OnShopOpened.Add([&shop] { shop.Initialize(); });
+  page.OnSectionRequested.Add([&shop](std::string_view section) { shop.FocusOnPartOfShopSmoothly(section); });
+  shop.onPurchaseSuccess.Add([&shop] { shop.OnPurchaseSuccess_OpenSagaTab(); });
 }
 
 OverlayUISequenceAtCondition Greetings() {
   OverlayUISequenceAtCondition sequence;
+  sequence.Add<OverlayUISequenceConditionsStarterPack>();
+  sequence.Add<OverlayUISequenceConditionsGoldenPot>();
+  sequence.Add<OverlayUISequenceConditionsLuckyLives>();
   sequence.Add<OverlayUISequenceConditionsRatePopup>();
   return sequence;
 }
@@ -36,6 +53,7 @@ void BuildMenuScene(Node& root) {
   const MenuLayout& menu = user_interface.parts();
   menu.settings_button.node().Add<UIOpenSettingsButton>(menu.settings_button);
   AddHomeButtons(menu.home);
+  FillShopPage(menu.shop_page);
   root.AddChild("MenuManager").Add<MenuManager>(user_interface, Greetings());
   root.AddChild("Music").Add<MusicComponent>();
 }

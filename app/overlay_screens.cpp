@@ -14,7 +14,9 @@
 #include "interface/win/win_panel.h"
 #include "shop/daily/daily_rewards_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
+#include "shop/screens/iap_offer_popup.h"
 #include "shop/screens/iap_result_popup.h"
+#include "shop/screens/in_game_shop_panel.h"
 
 namespace brim {
 
@@ -42,6 +44,9 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
 
   // The menu's pop-ups: rating, offers, daily rewards, the wheels.
   overlays.Add<RatingPopup>("RatingPopup");
+  overlays.Add<IAPOfferPopupStarterPack>("StarterPackOffer");
+  overlays.Add<IAPOfferPopupGoldenPot>("GoldenPotOffer");
+  overlays.Add<IAPOfferPopupLuckyLives>("LuckyLivesOffer");
   overlays.Add<DailyRewards_Panel>("DailyRewardsPanel");
 
   // Race screens, then their onboardings, which open from their info buttons.
@@ -51,11 +56,16 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   overlays.Add<UILivesQuitOrRetryConfirmationPanel>("QuitOrRetryPanel");
 
   // The in-game shop, then the lives refill, which opens from the shop and from the confirmation.
+  overlays.Add<InGameShopPanel>("InGameShop");
   overlays.Add<UILivesRefillPanel>("RefillPanel");
 
   // What a purchase or a claim ends in: rewards, then the purchase result. Above everything that sells or gives.
   overlays.Add<ShopRewardScreenView>("RewardScreen");
   overlays.Add<IAPResultPopup>("PurchaseResult");
+
+  // A player short of coins is taken to the shop, and back once it has closed.
+  overlays.GetOverlayUIOrNull<UIPowerUpOfferPanel>()->open_shop = InGameShopPanel::ShowWith;
+  overlays.GetOverlayUIOrNull<UILivesKeepPlayingPanel>()->open_shop = InGameShopPanel::ShowWith;
 }
 
 }  // namespace brim

@@ -33,7 +33,8 @@ void ShowPowerUps(const std::vector<ReviveExtra>& extras, const std::vector<EPow
 
 }  // namespace
 
-UILivesKeepPlayingPanel::UILivesKeepPlayingPanel() : layout_(BuildKeepPlayingLayout(*this)) {
+UILivesKeepPlayingPanel::UILivesKeepPlayingPanel()
+    : layout_(BuildKeepPlayingLayout(*this)), fail_offer_(layout_.offer_slot.Add<UIFailOffer>()) {
   layout_.keep_playing_button.clicked.Add([this] { OnKeepTryingButtonPressed(); });
   layout_.give_up_button.clicked.Add([this] { OnGiveUpButtonPressedLevel(); });
 }
@@ -48,11 +49,13 @@ void UILivesKeepPlayingPanel::Show(Action on_completed) {
   currency_updated_ = events::Subscribe<CurrencyUpdatedEvent>([this](const auto&) { UpdateButtonState(); });
   win_streak_warning_shown_ = false;
   RefreshUI();
+  fail_offer_.Open();
 }
 
 void UILivesKeepPlayingPanel::Hide(Action on_completed, bool immediately) {
   currency_updated_.Reset();
   win_streak_warning_shown_ = false;
+  fail_offer_.Close();
   OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
 }
 

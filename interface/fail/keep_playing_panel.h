@@ -8,6 +8,7 @@
 #include "interface/fail/keep_playing_panel_layout.h"
 #include "interface/fail/revive_offers.h"
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
+#include "interface/lives/shop_offer_tiles.h"
 
 namespace brim {
 
@@ -40,6 +41,7 @@ class UILivesKeepPlayingPanel : public OverlayUIScreenBase {
   void OnIapShopClosedAfterLivesKeepPlaying();
 
   KeepPlayingLayout layout_;
+  UIFailOffer& fail_offer_;
   EFailReason fail_reason_ = EFailReason::Unknown;
   ReviveParameterList revive_parameter_list_grid_full_;
   ReviveParameterList revive_parameter_list_out_of_moves_;

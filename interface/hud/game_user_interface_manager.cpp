@@ -7,6 +7,7 @@
 #include "core/sound/sound_service.h"
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/counters/ui_currency_panel.h"
+#include "interface/framework/counters/ui_lives_panel.h"
 #include "interface/framework/floating_texts/floating_text.h"
 #include "interface/framework/home/reward_targets.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
@@ -25,6 +26,7 @@
 #include "platform/base/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/ui/button.h"
+#include "shop/screens/in_game_shop_panel.h"
 
 namespace brim {
 namespace {
@@ -88,12 +90,20 @@ void GameUserInterfaceManager::UpdateHeaderCanvasState(bool state, bool with_ani
 
 IPunchable& GameUserInterfaceManager::GetIAPRewardTarget() const { return layout_.iap_reward_target; }
 
+// Coins bought in the in-game shop fly to its own counter, which the reward screen in front of it has suspended.
 UICurrencyPanel& GameUserInterfaceManager::GetCurrencyPanel() const {
-  const auto* win_panel = OverlayUIManager::Instance()->GetOverlayUIOrNull<UIWinPanel>();
+  const OverlayUIManager& overlays = *OverlayUIManager::Instance();
+  const auto* shop = overlays.GetOverlayUIOrNull<InGameShopPanel>();
+  if (shop && overlays.IsOverlayUIOnQueueOrVisible(shop)) return shop->CurrencyPanel();
+  const auto* win_panel = overlays.GetOverlayUIOrNull<UIWinPanel>();
   return win_panel->IsVisible() ? win_panel->CurrencyPanel() : layout_.currency_panel;
 }
 
-IPunchable& GameUserInterfaceManager::GetLivesIAPRewardTarget() const { return GetIAPRewardTarget(); }
+IPunchable& GameUserInterfaceManager::GetLivesIAPRewardTarget() const {
+  const auto* shop = OverlayUIManager::Instance()->GetOverlayUIOrNull<InGameShopPanel>();
+  if (shop && shop->IsVisible()) return shop->LivesPanel();
+  return GetIAPRewardTarget();
+}
 
 void GameUserInterfaceManager::OnGameStateChanged(const GameStateUpdatedEvent& event) {
   switch (event.game_state) {

@@ -38,7 +38,8 @@ void UILivesRefillPanel::AnimateHeart(int count, Vec3 start_pos, Action on_compl
   brim::AnimateHeart(count, start_pos, std::move(on_completed));
 }
 
-UILivesRefillPanel::UILivesRefillPanel() : layout_(BuildRefillLayout(*this)) {
+UILivesRefillPanel::UILivesRefillPanel()
+    : layout_(BuildRefillLayout(*this)), out_of_lives_offer_(layout_.offer_slot.Add<UIOutOfLivesOffer>()) {
   layout_.refill_with_coins_button.clicked.Add([this] { OnRefillWithCoinsButtonPressed(); });
 }
 
@@ -59,6 +60,7 @@ void UILivesRefillPanel::Show(Action on_completed) {
   StopListening();
   TrySubscribeToLivesRefillUpdate();
   RefreshUI();
+  out_of_lives_offer_.Open();
   events_ += events::Subscribe<LivesUpdatedEvent>([this](const auto&) { OnLivesAmountUpdated(); });
   events_ += events::Subscribe<LivesTimerChangedEvent>([this](const auto&) { TrySubscribeToLivesRefillUpdate(); });
   events_ += events::Subscribe<CurrencyUpdatedEvent>([this](const auto&) { UpdateRefillWithCoinsButtonState(); });
@@ -72,11 +74,13 @@ void UILivesRefillPanel::Hide(Action on_completed, bool immediately) {
 
 void UILivesRefillPanel::OnHideCompleted() {
   OverlayUIScreenBase::OnHideCompleted();
+  out_of_lives_offer_.Close();
   actions_ = {};
 }
 
 void UILivesRefillPanel::ClearFromQueue() {
   StopListening();
+  out_of_lives_offer_.Close();
   actions_ = {};
   OverlayUIScreenBase::ClearFromQueue();
 }

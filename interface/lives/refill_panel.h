@@ -4,6 +4,7 @@
 
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
 #include "interface/lives/refill_panel_layout.h"
+#include "interface/lives/shop_offer_tiles.h"
 
 namespace brim {
 
@@ -48,6 +49,7 @@ class UILivesRefillPanel : public OverlayUIScreenBase {
   void OnRefillWithRVCompletedSuccessfully();
 
   RefillLayout layout_;
+  UIOutOfLivesOffer& out_of_lives_offer_;
   Actions actions_;
   // In whole seconds of real time.
   int last_timer_ui_update_time_ = 0;

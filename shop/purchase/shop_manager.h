@@ -55,6 +55,10 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   IAPResultPopup* TryShowIAPResultPopup(bool is_success);
   GrantedRewardsScreen* TryShowVornPurchasesRestoredScreen();
   bool IsIAPResultPopupVisible() const;
+  // The manager's own shop screen, made at the first request once the shop has opened, and shown above everything.
+  bool IsShopScreenVisible() const;
+  ShopScreenView* TryGetVornPurchaseStoreInstantiatedScreenView() const { return shop_screen_view_; }
+  ShopScreenView* TryShowVornPurchaseStoreScreenView();
   // The manager has no reward screen of its own; for the one it shows, ask the overlay manager.
   bool IsShopRewardScreenVisible() const { return false; }
 
@@ -114,6 +118,7 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   // Made at first use, as children of this node.
   UIShopLoading* shop_loading_screen_ = nullptr;
   GrantedRewardsScreen* purchases_restored_screen_ = nullptr;
+  ShopScreenView* shop_screen_view_ = nullptr;
 };
 
 }  // namespace brim

@@ -306,6 +306,7 @@ TEST_F(ScreensTest, InTheMenuARefillIsCreditedWhenItsHeartsLand) {
   SetRemote("iap_shop_level_appearance", "1");
   Start();
   WaitForScene("Menu");
+  Tap("StarterPackOffer/Close");
   SetLives(0);
   Tap("Play");
   Tap("Refill");

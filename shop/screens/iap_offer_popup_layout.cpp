@@ -1,0 +1,65 @@
+#include "shop/screens/iap_offer_popup_layout.h"
+
+#include "interface/framework/kit/kit.h"
+#include "shop/screens/iap_offer_popup.h"
+#include "shop/screens/product_timers.h"
+#include "shop/screens/shop_product_view.h"
+
+namespace brim {
+namespace {
+
+constexpr float kPictureSize = 340;
+constexpr float kRewardSize = 124;
+constexpr Vec2 kBuySize{560, 168};
+
+}  // namespace
+
+ShopProductView& BuildIAPOfferLayout(IAPOfferPopup& screen, std::string_view art) {
+  const kit::Popup popup = kit::AddPopup(screen.contents(), "", {.spacing = 26});
+  popup.close->clicked.Add([&screen] { screen.OnCloseButtonPressed(); });
+  Node& tile = kit::AddColumn(popup.body, 26).SetName("Offer");
+
+  const kit::Showcase showcase = kit::AddShowcase(tile, art, kPictureSize);
+  Text& description = kit::AddParagraph(tile, "", theme::kBody, kit::kPopupBodyWidth - 40);
+  Node& rewards = kit::AddNode(tile, "Rewards", {kit::kPopupBodyWidth, kRewardSize});
+  rewards.Add<Row>(LineOptions{.spacing = 6});
+
+  const kit::Pill timer = kit::AddPill(tile, "icons/clock", "", {300, 76});
+  timer.node.SetName("OfferTimer");
+  auto& offer_timer =
+      timer.node.Add<ProductTimeLimitedOfferTimerView>(timer.label.node().Add<TimeLeftView>(timer.label));
+
+  Node& original = kit::AddRow(tile, 0).SetName("OriginalPrice");
+  Node& price = kit::AddNode(tile, "Price", {kit::kPopupBodyWidth, kBuySize.y + 20});
+  kit::PlateButton& buy = kit::AddButton(price, "Buy", "", Tone::Go, kBuySize);
+  buy.face().Add<kit::Shine>();
+  Text& original_label = kit::AddLabel(original, "", theme::kBody.Sized(44));
+  Node& strike = original.AddChild("Strike").SetAnchors({0, 0.5f}, {1, 0.5f}).SetSize(12, 6);
+  strike.Add<IgnoreLayout>();
+  strike.Add<Image>(theme::kStop).SetRadius(3);
+  const kit::Badge discount = kit::AddTag(price, "", Tone::Stop, {-40, -10, anchor::kTopRight});
+  Text& limitation = kit::AddFittedLabel(tile, "", theme::kCaption.Sized(40), kit::kPopupBodyWidth);
+
+  ShopProductViewParts parts{
+      .product_name = &popup.title,
+      .product_image = &showcase.icon,
+      .product_price = buy.label(),
+      .product_description = &description,
+      .original_price_label = &original_label,
+      .discount_label = &discount.label,
+      .original_price_label_go = &original,
+      .discount_label_go = &discount.node,
+      .purchase_button = buy,
+      .product_reward_info_prefab = [](Node& container) -> ShopProductRewardView& {
+        const kit::RewardItem item = kit::AddRewardItem(container, Sprite(), "", kRewardSize);
+        return item.node.Add<ShopProductRewardView>(item.icon, item.amount);
+      },
+      .product_reward_infos = {{.container = &rewards}},
+      .limitation_view = &limitation.node().Add<ShopProductLimitationView>(limitation),
+      .time_limited_offer_timer = &offer_timer,
+      .purchasable_animation = &buy.plate().node().Add<kit::Pulse>(0.04f),
+  };
+  return tile.Add<ShopProductView>(std::move(parts));
+}
+
+}  // namespace brim
