@@ -325,6 +325,7 @@ TEST_F(ScreensTest, HeartsStillInFlightWhenALevelOpensAreCreditedAllTheSame) {
   SetRemote("iap_shop_level_appearance", "1");
   Start();
   WaitForScene("Menu");
+  Tap("StarterPackOffer/Close");
   SetLives(3);
   Tap("AddLives");
   Tap("Watch");
