@@ -67,6 +67,25 @@ float ReadPositive(const JsonReader& json) {
   return json.Float();
 }
 
+// A level's goal is found by its behaviour, and a coin goal by its kind of coin, so neither may be ambiguous.
+void ExpectOneGoalEach(const JsonReader& goals, const GameSettings& settings) {
+  const std::vector<GoalBlueprint>& all = settings.goal_blueprints;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const GoalBlueprint& goal = all[i];
+    const JsonReader json = goals.Items()[i];
+    if (goal.behaviour_type != EGoalBehaviourType::CoinBehaviour) {
+      const auto twin = std::ranges::find(all, goal.behaviour_type, &GoalBlueprint::behaviour_type);
+      json["BehaviourType"].Expect(&*twin == &goal, "a behaviour that no earlier goal has");
+      continue;
+    }
+    json["TargetId"].Expect(settings.GetItemBlueprint(goal.target_id) != nullptr, "a known coin kind");
+    const auto twin = std::ranges::find_if(all, [&](const GoalBlueprint& other) {
+      return other.behaviour_type == goal.behaviour_type && other.target_id == goal.target_id;
+    });
+    json["TargetId"].Expect(&*twin == &goal, "a coin kind that no earlier coin goal counts");
+  }
+}
+
 }  // namespace
 
 const FlowBlueprint* GameSettings::GetFlowBlueprint(int index) const {
@@ -123,6 +142,7 @@ GameSettings ReadGameSettings(const JsonReader& json) {
   const auto rainbow_goals = std::ranges::count(settings.goal_blueprints, EGoalBehaviourType::RainbowCoinBehaviour,
                                                 &GoalBlueprint::behaviour_type);
   goals.Expect(rainbow_goals == 1, "exactly one RainbowCoin goal");
+  ExpectOneGoalEach(goals, settings);
 
   const JsonReader icons = json["RewardIcons"];
   settings.reward_icons = icons.List(ReadRewardIcon);

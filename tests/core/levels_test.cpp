@@ -104,6 +104,22 @@ TEST_F(LevelsTest, AWrongLevelIsRefusedByFileAndField) {
   }
 }
 
+TEST_F(LevelsTest, AmbiguousGoalKindsAreRefusedByField) {
+  const std::string shipped = *TryReadAsset("settings/game_settings.json");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"("TargetId": 11)", R"("TargetId": 3)"},
+      {R"("TargetId": 11)", R"("TargetId": 12)"},
+      {R"("BehaviourType": "Car")", R"("BehaviourType": "Diamond")"},
+  };
+  for (const auto& [from, to] : cases) {
+    std::string text = shipped;
+    text.replace(text.find(from), from.size(), to);
+    EXPECT_THAT([&] { ReadGameSettings(JsonReader::Parse(text, "settings.json")); },
+                ThrowsMessage<JsonError>(HasSubstr("settings.json: GoalBlueprints[")))
+        << to;
+  }
+}
+
 TEST_F(LevelsTest, ASavedIndexPastTheEndPlaysTheLastLevelWhichRepeats) {
   WritePlayerFile("player_data.json", R"({"Level": 5000})");
   Relaunch();
