@@ -1,12 +1,14 @@
 #include "core/events/lives_events.h"
 #include "core/levels/level_service.h"
 #include "core/pools/pool_service.h"
+#include "core/sound/sound_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "level/blockers/blocker_component.h"
 #include "level/blockers/blocker_events.h"
 #include "level/board/board_controller.h"
 #include "level/board/board_events.h"
 #include "level/board/cell_component.h"
+#include "platform/time/clock.h"
 #include "tests/support/level_test.h"
 
 namespace brim {
@@ -105,6 +107,66 @@ TEST_F(BoardTest, OneThrowsChainCountsItsTransfersTogether) {
   EXPECT_THAT(earnings.heard, ElementsAre(FieldsAre(11, _, _)));
   EXPECT_EQ(coins.heard.size(), 11);
   EXPECT_EQ(board().GetComboCounter(), 0);
+}
+
+// One throw whose run of four joins a run of six, is collected, and sends its upgrade to the one neighbour of its
+// kind: what is heard and announced, and how long after the step before.
+TEST_F(BoardTest, ATurnKeepsItsPaceAndItsSounds) {
+  Open(". 0x6 1x2 / . . .");
+  std::vector<std::pair<std::string, double>> log;
+  const auto note = [&log](std::string what) { log.emplace_back(std::move(what), Clock::Instance().now()); };
+  Subscriptions listening;
+  listening += SoundService::Instance()->played.Subscribe([&](const std::string& key) {
+    if (key == "Throw" || key == "Transfer" || key == "Stack" || key == "Collect") note(key);
+  });
+  listening += events::Subscribe<StackThrowStartedEvent>([&](const auto&) { note("thrown"); });
+  listening += events::Subscribe<StackThrowCompletedEvent>([&](const auto&) { note("landed"); });
+  listening += events::Subscribe<CellCollectedEvent>([&](const auto&) { note("collected"); });
+  listening += events::Subscribe<UpgradedItemGeneratedEvent>([&](const auto&) { note("upgraded"); });
+  listening +=
+      events::Subscribe<BoardMergedEvent>([&](const auto& event) { note(event.is_valid ? "merged" : "still"); });
+  int coins = 0;
+  listening += events::Subscribe<ItemCollectedEvent>([&](const auto&) {
+    if (++coins == 1 || coins == 10) note(fmt::format("coin {}", coins));
+  });
+
+  // Finely stepped, so that each wait is kept to within a frame.
+  constexpr double kFrame = 1.0 / 240;
+  const LevelPlayer player([&] { game().engine().Step(kFrame); });
+  Hold("0x4");
+  ASSERT_TRUE(player.Throw(0));
+  player.Settle();
+  ASSERT_EQ(Board(), ". . 1x3 / . . .");
+
+  const std::vector<std::pair<std::string, double>> pace = {
+      {"thrown", 0},
+      {"Throw", 0},
+      {"landed", 0.35},
+      // The fall starts at the end of the landing's frame and the merge at the end of the next; the first coin takes
+      // off in the frame after that, and the others follow it every 0.05 seconds.
+      {"Transfer", 2 * kFrame},
+      {"Transfer", 0.05},
+      {"Transfer", 0.05},
+      {"Transfer", 0.05},
+      // The last coin's flight, then the pulse.
+      {"Stack", 0.275},
+      // The pulse runs down ten coins in 0.1125 seconds, and each swells and settles in 0.275.
+      {"Collect", 0.3875},
+      {"collected", 0},
+      // The upgrade waits for the last coin to start shrinking; each shrinks in 0.125 seconds.
+      {"upgraded", 0.1125},
+      {"coin 1", 0.0125},
+      {"coin 10", 0.1125},
+      // The new coin waits 0.25 seconds and jumps for 0.25.
+      {"merged", 0.375},
+      {"still", kFrame},
+  };
+  ASSERT_EQ(log.size(), pace.size());
+  for (std::size_t step = 0; step < pace.size(); ++step) {
+    const double after = step == 0 ? 0 : log[step].second - log[step - 1].second;
+    EXPECT_EQ(log[step].first, pace[step].first) << step;
+    EXPECT_NEAR(after, pace[step].second, 1.5 * kFrame) << log[step].first;
+  }
 }
 
 TEST_F(BoardTest, NoJobStartsWhileAThrowIsInFlight) {
