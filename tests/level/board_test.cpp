@@ -94,6 +94,29 @@ TEST_F(BoardTest, TenBecomeOneOfTheNextKindWhichGoesWhereItFits) {
   });
 }
 
+// The level's list of cells is the board's order, and the rules' ties go to the later cell in it.
+TEST_F(BoardTest, TheBoardsOrderBreaksTies) {
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* order;
+    int column;
+    const char* thrown;
+    const char* after;
+  };
+  for (const Case& c : {
+           Case{"a root, by rows", ". 0x3 / . .", "", 0, "0x3", ". 0x6 / . ."},
+           Case{"a root, backwards", ". 0x3 / . .", "[[1, 1], [0, 1], [1, 0], [0, 0]]", 0, "0x3", "0x6 . / . ."},
+           Case{"an upgrade, by rows", "1x4 . 1x4 . 0x6 .", "", 5, "0x4", "1x4 . 1x5 . . ."},
+           Case{"an upgrade, backwards", "1x4 . 1x4 . 0x6 .", "[[5, 0], [4, 0], [3, 0], [2, 0], [1, 0], [0, 0]]", 5,
+                "0x4", "1x5 . 1x4 . . ."},
+       }) {
+    Open(c.before, *c.order ? fmt::format(R"("CellCoordinates": {})", c.order) : "");
+    Throw(c.column, c.thrown);
+    EXPECT_EQ(Board(), c.after) << c.name;
+  }
+}
+
 TEST_F(BoardTest, OneThrowsChainCountsItsTransfersTogether) {
   Open("1x3 . 0x4 / . 0x2 . / . . .");
   EventRecorder<ComboEvent> combos;
