@@ -3,6 +3,7 @@
 #include "core/sound/music_component.h"
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/guidance/tutorial_service.h"
 #include "interface/hud/game_user_interface_manager.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/powerups/ui_power_up_use_panel.h"
@@ -23,6 +24,7 @@ void BuildGameScene(Node& root) {
     return overlays.IsOverlayUIOnQueueOrVisible(overlays.GetOverlayUIOrNull<UILivesKeepPlayingPanel>());
   };
   hooks.power_up_use_panel = UIPowerUpUsePanel::Of;
+  hooks.current_tutorial_step = [] { return TutorialService::Instance()->GetCurrentTutorialStep(); };
   BuildLevelScene(root, std::move(hooks));
   root.AddChild("Music").Add<MusicComponent>();
 }

@@ -3,6 +3,9 @@
 #include "interface/fail/fail_panel.h"
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/guidance/ui_advance_highlight_panel.h"
+#include "interface/guidance/ui_simple_highlight_panel.h"
+#include "interface/guidance/ui_tutorial_rv_panel.h"
 #include "interface/hud/announcements/level_announcements.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
@@ -30,6 +33,9 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   overlays.Add<UIPowerUpAnnouncePanel>("PowerUpAnnouncePanel");
 
   // Guidance: the highlights and the third-stack tutorial.
+  overlays.Add<UISimpleHighlightPanel>("SimpleHighlightPanel");
+  overlays.Add<UIAdvanceHighlightPanel>("AdvanceHighlightPanel");
+  overlays.Add<UITutorialRVPanel>("TutorialRVPanel");
 
   // Power-ups: the use screens and the offer. Above guidance, since a use screen that has to wait cancels its power-up.
   overlays.Add<UICannonUsePanel>("CannonUsePanel");

@@ -21,6 +21,8 @@
 #include "core/sound/vibration_service.h"
 #include "core/storage/data_service.h"
 #include "core/storage/resource_service.h"
+#include "interface/guidance/highlight_service.h"
+#include "interface/guidance/tutorial_service.h"
 #include "level/goals/goal_service.h"
 #include "platform/scene/node.h"
 
@@ -43,6 +45,8 @@ void AddServices() {
   DependencyContainer::Add<FeatureService>();
   DependencyContainer::Add<ResourceService>();
   DependencyContainer::Add<SettingsService>();
+  DependencyContainer::Add<TutorialService>();
+  DependencyContainer::Add<HighlightService>();
   DependencyContainer::Add<AnalyticsService>();
   DependencyContainer::Add<VibrationService>();
   DependencyContainer::Add<CoroutineService>();

@@ -30,10 +30,11 @@ void ReadTexts(const JsonReader& json, auto& record) {
 }
 
 AdvanceHighlightMask ReadMask(const JsonReader& json) {
-  json.ExpectOnly({"Type", "WorldPosition", "WorldScale", "ObjectTag", "Offset", "Padding"});
+  json.ExpectOnly({"Type", "WorldPosition", "WorldScale", "InPlayArea", "ObjectTag", "Offset", "Padding"});
   AdvanceHighlightMask mask{.type = json["Type"].Enum<EMaskType>(kMaskTypeNames)};
   json["WorldPosition"].Into(mask.world_position);
   json["WorldScale"].Into(mask.world_scale);
+  json["InPlayArea"].Into(mask.in_play_area);
   json["ObjectTag"].Into(mask.object_tag);
   json["Offset"].Into(mask.offset);
   json["Padding"].Into(mask.padding);

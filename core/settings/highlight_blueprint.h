@@ -38,8 +38,10 @@ struct SimpleHighlightBlueprint : AHighlightBlueprint {
 
 struct AdvanceHighlightMask {
   EMaskType type = EMaskType::WorldObject;
+  // With `in_play_area`, both are in the play area's own units, which follow its scale.
   Vec3 world_position;
   Vec3 world_scale;
+  bool in_play_area = false;
   std::string object_tag;
   // In canvas units.
   Vec2 offset;

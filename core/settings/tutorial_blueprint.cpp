@@ -11,10 +11,11 @@ constexpr std::array<std::string_view, 3> kGoalNames{"AutoSkip", "ThrowStack", "
 constexpr std::array<std::string_view, 3> kIndicatorNames{"Hand", "Arrow", "Text"};
 
 TutorialIndicatorData ReadIndicator(const JsonReader& json) {
-  json.ExpectOnly({"StartDelay", "Position", "EulerAngles", "Scale", "Prefab", "Text"});
+  json.ExpectOnly({"StartDelay", "Position", "InPlayArea", "EulerAngles", "Scale", "Prefab", "Text"});
   TutorialIndicatorData indicator{.prefab = json["Prefab"].Enum<EIndicator>(kIndicatorNames)};
   json["StartDelay"].Into(indicator.start_delay);
   json["Position"].Into(indicator.position);
+  json["InPlayArea"].Into(indicator.in_play_area);
   json["EulerAngles"].Into(indicator.euler_angles);
   json["Scale"].Into(indicator.scale);
   json["Text"].Into(indicator.text);

@@ -15,8 +15,9 @@ enum class EIndicator { Hand, Arrow, Text };
 
 struct TutorialIndicatorData {
   float start_delay = 0;
-  // In the world.
+  // In the world, or with `in_play_area` in the play area's own units, which follow its scale.
   Vec3 position;
+  bool in_play_area = false;
   Vec3 euler_angles;
   Vec3 scale{1};
   EIndicator prefab = EIndicator::Hand;

@@ -19,7 +19,7 @@ Node& AddPowerUpShelf(Node& strip) {
   return shelf;
 }
 
-Node& AddPowerUpRow(Node& strip) { return kit::AddRow(strip, kSpacing, {0, 8}); }
+Node& AddPowerUpRow(Node& strip) { return kit::AddRow(strip, kSpacing, {0, 8}).SetTag(kPowerUpBarTag); }
 
 PowerUpItemLayout BuildPowerUpItemLayout(Node& item) {
   item.SetSize(kButtonSize);

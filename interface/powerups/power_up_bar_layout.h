@@ -1,6 +1,8 @@
 // The looks of the power-up bar and of one of its buttons.
 #pragma once
 
+#include <string_view>
+
 namespace brim {
 
 class Image;
@@ -10,6 +12,9 @@ class Text;
 namespace kit {
 class PlateButton;
 }
+
+// Guidance finds the bar by it.
+inline constexpr std::string_view kPowerUpBarTag = "PowerUpBar";
 
 // What the buttons stand on, and the row that holds them.
 Node& AddPowerUpShelf(Node& strip);

@@ -5,6 +5,7 @@
 #include "core/input/input_service.h"
 #include "core/settings/tutorial_blueprint.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/guidance/ui_advance_highlight_panel.h"
 #include "level/game/game_manager.h"
 #include "tools/driver/level_report.h"
 
@@ -16,10 +17,13 @@ constexpr std::array kDismissals{"Close", "Continue", "Claim", "Skip"};
 // Looking for them walks the whole scene, so it is not done every frame.
 constexpr int kFramesBetweenLooks = 10;
 
+// A highlight that waits for a throw lets the touches through its holes.
 bool IsPlayersTurn() {
   const TutorialStep* step = RunningLevel().GetCurrentTutorialStep();
-  return InputService::Instance()->IsEnable() && !OverlayUIManager::Instance()->HasAnyOverlayUIVisible() &&
-         !(step && step->goal == ETutorialGoal::AutoSkip);
+  const OverlayUIManager& overlays = *OverlayUIManager::Instance();
+  const bool is_clear = !overlays.HasAnyOverlayUIVisible() ||
+                        overlays.OverlayOnForeground() == overlays.GetOverlayUIOrNull<UIAdvanceHighlightPanel>();
+  return InputService::Instance()->IsEnable() && is_clear && !(step && step->goal == ETutorialGoal::AutoSkip);
 }
 
 }  // namespace

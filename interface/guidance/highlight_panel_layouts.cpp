@@ -1,0 +1,99 @@
+#include "interface/guidance/highlight_panel_layouts.h"
+
+#include "interface/framework/kit/kit.h"
+#include "interface/framework/overlay/overlay_ui_screen_base.h"
+#include "interface/guidance/ui_advance_highlight_panel.h"
+#include "platform/draw/canvas.h"
+#include "platform/draw/cut_out.h"
+
+namespace brim {
+namespace {
+
+// Over the layers that the highlight camera draws above the pop-ups.
+constexpr int kOverHighlightOrder = theme::kAbovePopupsOrder - 1500;
+constexpr Color kDim = theme::kInk.WithAlpha(0.78f);
+constexpr float kHoleRadius = 40;
+constexpr float kHoleSoftness = 18;
+constexpr Vec2 kSkipSize{380, 136};
+constexpr float kBubbleWidth = 820;
+
+// Dims everything but its holes, and lets every touch through: each screen decides what it blocks.
+CutOut& AddDimSheet(OverlayUIScreenBase& screen) {
+  screen.backdrop().Get<Image>()->SetRaycastTarget(false);
+  Node& sheet = kit::AddLayer(screen.root(), "Dim");
+  sheet.SetSiblingIndex(screen.backdrop().SiblingIndex() + 1);
+  return sheet.Add<CutOut>(kDim);
+}
+
+Node& AddOverHighlight(OverlayUIScreenBase& screen) {
+  Node& layer = kit::AddLayer(screen.contents(), "OverHighlight");
+  layer.Add<Canvas>(kOverHighlightOrder);
+  return kit::AddSafeArea(layer);
+}
+
+Node& AddDescriptionCard(Node& parent, kit::Spot spot) {
+  Node& card = kit::AddNode(parent, "Description", {}, spot);
+  card.Add<Image>(theme::kCream)
+      .SetRadius(44)
+      .SetOutline(theme::kInk, 6)
+      .SetShadow(theme::kInk.WithAlpha(0.4f), {0, -12});
+  card.Add<Column>(LineOptions{.spacing = 10, .padding = {40, 30, 40, 34}, .fit = true, .fit_across = true});
+  return card;
+}
+
+struct Skip {
+  kit::PlateButton& button;
+  CanvasGroup& group;
+};
+
+// It shows only once the screen allows it.
+Skip AddSkip(Node& parent, kit::Spot spot) {
+  kit::PlateButton& button = kit::AddButton(parent, "Skip", kDefaultSkipText, Tone::Neutral, kSkipSize, spot);
+  CanvasGroup& group = button.node().Add<CanvasGroup>(0);
+  button.node().SetActive(false);
+  return {button, group};
+}
+
+}  // namespace
+
+SimpleHighlightLayout BuildSimpleHighlightLayout(OverlayUIScreenBase& screen) {
+  CutOut& sheet = AddDimSheet(screen);
+  Node& hole = sheet.node().AddChild("BarHole").SetActive(false);
+  hole.Add<Hole>(kHoleRadius, kHoleSoftness);
+  Node& safe_area = AddOverHighlight(screen);
+  Node& card = AddDescriptionCard(safe_area, {0, -330, anchor::kTop});
+  Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
+  const Skip skip = AddSkip(safe_area, {0, 0});
+  screen.OptionalCloseUI().Add(skip.button);
+  return {hole, description, skip.button, skip.group};
+}
+
+AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) {
+  CutOut& sheet = AddDimSheet(screen);
+  Node& root_parent = sheet.node();
+  Node& masks = kit::AddLayer(root_parent, "Masks");
+  Node& bubble = kit::AddNode(screen.contents(), "TextBubble", {});
+  Node& container = AddDescriptionCard(bubble, {});
+  Text& description = kit::AddParagraph(container, "", theme::kBody, kBubbleWidth);
+  const Skip skip = AddSkip(kit::AddSafeArea(screen.contents()), {0, 110, anchor::kBottom});
+  screen.OptionalCloseUI().Add(skip.button);
+  return {root_parent, masks, bubble, container, description, skip.button, skip.group};
+}
+
+TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
+  Node& safe_area = AddOverHighlight(screen);
+  Node& card = AddDescriptionCard(safe_area, {0, 60});
+  kit::AddFittedLabel(card, "Third stack", theme::kHeading.Colored(theme::kGold), kBubbleWidth);
+  Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
+  const Skip skip = AddSkip(safe_area, {0, -260});
+  return {description, skip.button, skip.group};
+}
+
+Node& AddAdvanceHighlightMask(Node& masks_parent) {
+  Node& mask = kit::AddNode(masks_parent, "Mask", {});
+  mask.Add<Hole>(kHoleRadius, kHoleSoftness);
+  mask.Add<CanvasGroup>(1);
+  return mask;
+}
+
+}  // namespace brim
