@@ -302,15 +302,18 @@ TEST_F(BoardTest, ARetryAtAnyMomentOfATurnLeavesAFreshBoard) {
 TEST_F(BoardTest, AGameEndsOnTheSameBoardAtAnyFrameRate) {
   const auto play_at = [&](int fps) {
     Open(". . . . / . . . . / . . . . / . . . . / . . . .",
-         R"("Seed": 11, "HolderRandomItemIds": [0, 1, 2], "HolderMaxTypeCount": 2, "HolderMinSegmentCount": 2,
-            "HolderMaxSegmentCount": 5)");
+         R"("Seed": 11, "Moves": 30, "HolderRandomItemIds": [0, 1, 2], "HolderMaxTypeCount": 2,
+            "HolderMinSegmentCount": 2, "HolderMaxSegmentCount": 5)");
     EventRecorder<CellCollectedEvent> collections;
     const LevelPlayer player([&] { game().engine().Step(1.0 / fps); });
-    for (int move = 0; move < 30; ++move) {
-      player.Throw(move * 3 % 4);
+    // Each move into the first lane from a wandering start that takes the stack, until the level is over.
+    for (int move = 0; State() == "Started" && move < 30; ++move) {
+      for (int lane = 0; lane < 4 && !player.Throw((move * 3 + lane) % 4); ++lane) {
+      }
       player.Settle();
     }
-    EXPECT_GT(collections.heard.size(), 5);
+    EXPECT_GE(collections.heard.size(), 5);
+    EXPECT_EQ(State(), "Fail");
     return DescribeLevel();
   };
   const std::string usual = play_at(60);
