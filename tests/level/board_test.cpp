@@ -94,6 +94,19 @@ TEST_F(BoardTest, TenBecomeOneOfTheNextKindWhichGoesWhereItFits) {
   });
 }
 
+TEST_F(BoardTest, AnUpgradeThatCompletesItsOwnRunWaitsForTheNextPass) {
+  Open("1x9,0x6 . / . .");
+  std::vector<std::string> heard;
+  Subscriptions listening;
+  listening += events::Subscribe<CellCollectedEvent>(
+      [&](const auto& event) { heard.push_back(fmt::format("collected {}", event.item_id)); });
+  listening += events::Subscribe<BoardMergedEvent>(
+      [&](const auto& event) { heard.emplace_back(event.is_valid ? "merged" : "still"); });
+  Throw(1, "5x1,0x4");
+  EXPECT_EQ(Board(), "2x1 5x1 / . .");
+  EXPECT_THAT(heard, ElementsAre("collected 0", "merged", "collected 1", "still"));
+}
+
 // The level's list of cells is the board's order, and the rules' ties go to the later cell in it.
 TEST_F(BoardTest, TheBoardsOrderBreaksTies) {
   struct Case {
