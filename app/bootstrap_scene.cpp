@@ -21,6 +21,7 @@
 #include "races/shared/countdown.h"
 #include "shop/catalogue/catalogue_reader.h"
 #include "shop/purchase/shop_manager.h"
+#include "shop/wheel/wheel_of_fortune_manager.h"
 
 namespace brim {
 namespace {
@@ -57,6 +58,7 @@ class BootstrapManager : public Singleton<BootstrapManager> {
     if (options_.level_index) PlayerService::Instance()->SetLevel(*options_.level_index);
     if (!options_.level_text.empty()) ReplacePlayersLevel(options_.level_text, options_.level_source);
     OverlayUIManager::Instance()->InitializeAllOverlays();
+    WheelOfFortuneManager::Instance()->Initialize();
     if (!options_.skip_loading) co_await Seconds(kSettleSeconds);
 
     LogInfo("Bootstrap Manager: Services are set up");
@@ -101,6 +103,7 @@ void BuildBootstrapScene(Node& root, const GameOptions& options) {
   root.AddChild("MenuGlobalTimer").Add<MenuGlobalTimer>();
   root.AddChild("Shop").Add<VornPurchaseShopManager>(ReadCatalogue(CatalogueFiles::Load()));
   AddOverlayScreens(root.AddChild("Overlays").Add<OverlayUIManager>());
+  root.AddChild("WheelOfFortune").Add<WheelOfFortuneManager>();
 
   Node& curtain = root.AddChild("Curtain");
   curtain.Add<LoadingManager>(BuildCurtain(curtain));

@@ -12,6 +12,8 @@
 #include "shop/screens/home_offer_buttons.h"
 #include "shop/screens/shop_screen_layout.h"
 #include "shop/screens/shop_screen_view.h"
+#include "shop/wheel/lucky_spin_entry.h"
+#include "shop/wheel/ui_wheel_of_fortune_open_button.h"
 
 namespace brim {
 namespace {
@@ -24,6 +26,8 @@ void AddHomeButtons(Home& home) {
     daily_rewards.Init();
     daily_rewards.RefreshActiveState();
   });
+  auto& wheel = home.AddButton<UIWheelOfFortuneOpenButton>(Home::Side::Left, "WheelOfFortune");
+  home.OnInit.Add([&wheel] { wheel.Initialize(); });
 
   // Right: the three offers.
   AddHomeOfferButtons(home);
@@ -43,6 +47,7 @@ OverlayUISequenceAtCondition Greetings() {
   sequence.Add<OverlayUISequenceConditionsGoldenPot>();
   sequence.Add<OverlayUISequenceConditionsLuckyLives>();
   sequence.Add<OverlayUISequenceConditionsRatePopup>();
+  sequence.Add<OverlayUISequenceConditionsLuckySpin>();
   return sequence;
 }
 

@@ -20,6 +20,8 @@
 #include "shop/screens/iap_offer_popup.h"
 #include "shop/screens/iap_result_popup.h"
 #include "shop/screens/in_game_shop_panel.h"
+#include "shop/wheel/ui_wheel_of_fortune_panel.h"
+#include "shop/wheel/ui_wheel_of_fortune_panel_iap.h"
 
 namespace brim {
 
@@ -54,6 +56,8 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   overlays.Add<IAPOfferPopupGoldenPot>("GoldenPotOffer");
   overlays.Add<IAPOfferPopupLuckyLives>("LuckyLivesOffer");
   overlays.Add<DailyRewards_Panel>("DailyRewardsPanel");
+  overlays.Add<UIWheelOfFortunePanel>("WheelOfFortunePanel");
+  overlays.Add<UIWheelOfFortunePanelIAP>("WheelOfFortunePanelIAP");
 
   // Race screens, then their onboardings, which open from their info buttons.
 
