@@ -16,6 +16,8 @@ namespace {
 
 using Manager = WheelOfFortuneManager;
 
+constexpr int kManySessions = 1000;
+
 // Eight pieces of coins, 100 to 107, of which only the `winner` can be drawn; or all of them, when it is -1.
 std::string CoinWheel(int winner = -1) {
   std::string entries;
@@ -40,7 +42,16 @@ class WheelJourney : public GameTest {
     player.level = level_index;
     player.currency = 0;
     PrepareSave(player);
-    Prepare([games_won] { StoredSettings::Instance().SetInt(Manager::GAMES_WON_COUNT_KEY, games_won); });
+    Prepare([games_won] {
+      StoredSettings& stored = StoredSettings::Instance();
+      stored.SetInt(Manager::GAMES_WON_COUNT_KEY, games_won);
+      // The offers have greeted this player already.
+      for (const char* offer : {"starter_pack", "golden_pot_1", "golden_pot_2", "lucky_lives_1", "lucky_lives_2"}) {
+        const std::string id = fmt::format("com.torvexa.brimtower.{}", offer);
+        stored.SetInt(fmt::format("UIShownAtCondition.{}.ShownFirstTime", id), 1);
+        stored.SetInt(fmt::format("UIShownAtCondition.{}.LastShowAtSessionCount", id), kManySessions);
+      }
+    });
     Start();
   }
   void AwaitFreeWheel() {
