@@ -1,8 +1,10 @@
 #include "tests/support/level_test.h"
 
+#include "core/input/input_service.h"
 #include "core/levels/level_service.h"
 #include "core/player/player_service.h"
 #include "core/routines/coroutine_service.h"
+#include "core/settings/feature_service.h"
 #include "core/settings/flow_blueprint.h"
 #include "level/board/board_controller.h"
 #include "level/holder/holder_controller.h"
@@ -27,6 +29,12 @@ std::string LevelText(std::string_view rows, std::string_view fields) {
 void LevelTest::Open(std::string_view rows, std::string_view fields) {
   if (IsRunning()) Kill();
   StartInLevel(LevelText(rows, fields));
+  // The level stands in for the campaign's level at the player's place, whose announcement is not this level's.
+  if (FeatureService::Instance()->IsActive()) {
+    RunUntil([this] { return CanTap("Continue"); }, "the announcement");
+    Tap("Continue");
+    RunUntil([] { return InputService::Instance()->IsEnable(); }, "the level after its announcement");
+  }
 }
 
 void LevelTest::Hold(std::string_view stack) {
