@@ -6,6 +6,7 @@
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
 #include "shop/catalogue/product_data.h"
+#include "shop/catalogue/shop_time.h"
 #include "shop/purchase/shop_manager.h"
 #include "shop/screens/iap_offer_popup.h"
 #include "shop/screens/in_game_shop_panel.h"
@@ -20,11 +21,16 @@ constexpr std::string_view kCoinPack = "com.torvexa.brimtower.coins_1/Buy";
 
 class ShopJourney : public GameTest {
  protected:
-  ShopJourney() { SetRemote("iap_shop_level_appearance", "2"); }
+  ShopJourney() {
+    SetRemote("iap_shop_level_appearance", "2");
+    // The offers' own levels lie beyond the levels there are.
+    SetRemote("golden_pot_level_appearance", "1");
+    SetRemote("lucky_lives_level_appearance", "1");
+  }
 
-  void StartInMenu(int coins = 500) {
+  void StartInMenu(int coins = 500, int level = 6) {
     PlayerData player;
-    player.level = 5;
+    player.level = level - 1;
     player.currency = coins;
     PrepareSave(player);
     Start();
@@ -40,6 +46,11 @@ class ShopJourney : public GameTest {
   static OverlayUIManager& overlays() { return *OverlayUIManager::Instance(); }
   static ProductData& product(std::string_view id) {
     return *VornPurchaseShopManager::Instance()->Config().GetProduct(id);
+  }
+  // Ask again after every restart: each game has screens of its own.
+  template <class Screen>
+  static Screen& screen() {
+    return *OverlayUIManager::Instance()->GetOverlayUIOrNull<Screen>();
   }
   static PageID tab() { return MenuUserInterfaceManager::Instance()->parts().main_menu.navigation_bar().OnTab(); }
 };
@@ -121,19 +132,19 @@ TEST_F(ShopJourney, AdvertsGiftsAndCoinsPayFromTheirTiles) {
 
 TEST_F(ShopJourney, TheStarterPackGreetsUntilBoughtAndItsButtonGoesWithIt) {
   StartInMenu();
-  auto& popup = *overlays().GetOverlayUIOrNull<IAPOfferPopupStarterPack>();
+  const auto popup = [] { return &screen<IAPOfferPopupStarterPack>(); };
   RunFor(1);
-  EXPECT_TRUE(popup.IsVisible());
+  EXPECT_TRUE(popup()->IsVisible());
   EXPECT_TRUE(Sees("Starter Pack"));
   Tap("StarterPackOffer/Close");
   RunFor(0.5);
-  EXPECT_FALSE(popup.IsVisible());
+  EXPECT_FALSE(popup()->IsVisible());
 
   Tap("StarterPack/Open");
   Tap("StarterPackOffer/Buy");
   Tap("ConfirmPurchase");
   WaitForText("All yours!");
-  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(&popup));
+  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(popup()));
   Tap("PurchaseResult/Continue");
   Tap("RewardScreen/OK");
   RunFor(2);
@@ -142,8 +153,78 @@ TEST_F(ShopJourney, TheStarterPackGreetsUntilBoughtAndItsButtonGoesWithIt) {
   Restart();
   WaitForScene("Menu");
   RunFor(2);
-  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(&popup));
+  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(popup()));
   EXPECT_FALSE(CanTap("StarterPack/Open"));
+}
+
+// The golden pot opens with the day's third spending, greets with its countdown at every session while its window
+// runs, and is gone, button and all, once the window has closed.
+TEST_F(ShopJourney, TheGoldenPotGreetsWhileItsWindowRunsAndLeavesWithIt) {
+  StartInMenu(1000, /*level=*/3);
+  const auto pot = [] { return &screen<IAPOfferPopupGoldenPot>(); };
+  Tap("StarterPackOffer/Close");
+  EXPECT_FALSE(CanTap("GoldenPot/Open"));
+  for (int i = 0; i < 3; ++i) player().DecreaseCurrency(10, "test", "test");
+
+  Restart();
+  WaitForScene("Menu");
+  RunFor(1);
+  EXPECT_TRUE(pot()->IsVisible());
+  EXPECT_TRUE(Sees("23:59:59") || Sees("23:59:58"));
+  Tap("GoldenPotOffer/Close");
+  Tap("StarterPackOffer/Close");
+  RunFor(0.5);
+  EXPECT_TRUE(CanTap("GoldenPot/Open"));
+
+  AdvanceClock(TimeSpan::FromHours(20));
+  Restart();
+  WaitForScene("Menu");
+  RunFor(1);
+  EXPECT_TRUE(pot()->IsVisible());
+  const std::optional<TimeSpan> left =
+      product("com.torvexa.brimtower.golden_pot_1").TryGetTimeLimitedOfferLeftTimeSpan();
+  ASSERT_TRUE(left.has_value());
+  EXPECT_TRUE(Sees(TimerUtils::GetFormattedTimer(*left)));
+  EXPECT_EQ(static_cast<int>(left->TotalHours()), 3);
+  Tap("GoldenPotOffer/Close");
+  Tap("StarterPackOffer/Close");
+
+  AdvanceClock(TimeSpan::FromHours(5));
+  Restart();
+  WaitForScene("Menu");
+  Tap("StarterPackOffer/Close");
+  RunFor(1);
+  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(pot()));
+  EXPECT_FALSE(CanTap("GoldenPot/Open"));
+}
+
+// Lucky lives come to a player down to one life; bought from the home button, they leave at once.
+TEST_F(ShopJourney, LuckyLivesComeWithTheLastLifeAndGoOnceBought) {
+  StartInMenu(1000, /*level=*/3);
+  const auto offer = [] { return &screen<IAPOfferPopupLuckyLives>(); };
+  Tap("StarterPackOffer/Close");
+  player().DecreaseLives("test", "test", {}, 4);
+  Restart();
+  WaitForScene("Menu");
+  RunFor(1);
+  EXPECT_TRUE(offer()->IsVisible());
+  Tap("LuckyLivesOffer/Close");
+  Tap("StarterPackOffer/Close");
+
+  Tap("LuckyLives/Open");
+  Tap("LuckyLivesOffer/Buy");
+  Tap("ConfirmPurchase");
+  WaitForText("All yours!");
+  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(offer()));
+  Tap("PurchaseResult/Continue");
+  Tap("RewardScreen/OK");
+  RunFor(2);
+  EXPECT_EQ(player().GetCurrency(), 1300);
+  EXPECT_FALSE(CanTap("LuckyLives/Open"));
+  Restart();
+  WaitForScene("Menu");
+  RunFor(1);
+  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(offer()));
 }
 
 // In a level, short of coins: the in-game shop shows the short list first and then, once asked, the whole shop.
@@ -152,8 +233,7 @@ TEST_F(ShopJourney, TheInGameShopStartsShortAndShowsEveryOfferOnce) {
   bool closed = false;
   InGameShopPanel::ShowWith([&closed] { closed = true; });
   RunFor(1);
-  auto& shop = *overlays().GetOverlayUIOrNull<InGameShopPanel>();
-  ShopScreenViewInGame& view = shop.ShopScreen();
+  ShopScreenViewInGame& view = screen<InGameShopPanel>().ShopScreen();
   using Type = ShopScreenViewInGame::VisibleProductsSectionsType;
   EXPECT_EQ(view.visibleProductsSectionsType(), Type::NonPayersProductSections);
   EXPECT_EQ(view.shopSectionViews().size(), 2);
