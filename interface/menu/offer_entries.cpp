@@ -25,7 +25,8 @@ OverlayUISequenceConditionsStarterPack::OverlayUISequenceConditionsStarterPack(S
 
 bool OverlayUISequenceConditionsStarterPack::AreConditionsToShowUIMet() const {
   const ProductData* product = GetProductData();
-  return product && !product->IsIAPProductBought() &&
+  // A store that has not started leaves nothing to show in the pop-up.
+  return product && !product->IsIAPProductBought() && product->CanBeBought() &&
          OverlayUISequenceAtConditionIapOfferBase::AreConditionsToShowUIMet();
 }
 

@@ -10,7 +10,7 @@ class OverlayUISequenceConditionsStarterPack final : public OverlayUISequenceAtC
  public:
   explicit OverlayUISequenceConditionsStarterPack(Switches switches = {});
 
-  // Also: not bought yet.
+  // Also: not bought yet, and for sale now.
   bool AreConditionsToShowUIMet() const override;
 
  protected:

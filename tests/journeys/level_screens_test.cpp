@@ -179,6 +179,44 @@ TEST_F(ScreensTest, APlayerShortOfCoinsComesBackFromTheShopToTheSameOffer) {
   EXPECT_FALSE(Sees("Buy"));
 }
 
+// The real shop: coins bought in the level land on the shop's own counter, and the offer comes back affordable.
+TEST_F(ScreensTest, CoinsBoughtInTheInGameShopPayForTheRevive) {
+  OpenShortLevel();
+  player().SetCurrency(99);
+  RunOutOfMoves(0);
+  WaitForText("Buy 100");
+  EXPECT_TRUE(CanTap("com.torvexa.brimtower.fail_offer/Buy"));
+  DoubleTap("KeepPlaying");
+  ScrollTo("InGameShop/com.torvexa.brimtower.coins_1/Buy");
+  Tap("InGameShop/com.torvexa.brimtower.coins_1/Buy");
+  Tap("ConfirmPurchase");
+  Tap("PurchaseResult/Continue");
+  Tap("RewardScreen/OK");
+  RunFor(2);
+  EXPECT_EQ(player().GetCurrency(), 349);
+  Tap("InGameShop/Close");
+  RunFor(1);
+  EXPECT_FALSE(Sees("Buy 100"));
+  Tap("KeepPlaying");
+  EXPECT_EQ(State(), "Revive");
+  EXPECT_EQ(player().GetCurrency(), 249);
+}
+
+// The fail offer under the keep-playing screen goes once it is bought.
+TEST_F(ScreensTest, TheFailOfferIsBoughtFromUnderTheKeepPlayingScreen) {
+  OpenShortLevel();
+  const int coins = player().GetCurrency();
+  RunOutOfMoves(0);
+  Tap("com.torvexa.brimtower.fail_offer/Buy");
+  Tap("ConfirmPurchase");
+  Tap("PurchaseResult/Continue");
+  Tap("RewardScreen/OK");
+  RunFor(2);
+  EXPECT_EQ(player().GetCurrency(), coins + 600);
+  EXPECT_FALSE(CanTap("com.torvexa.brimtower.fail_offer/Buy"));
+  EXPECT_TRUE(CanTap("KeepPlaying"));
+}
+
 TEST_F(ScreensTest, AWinStreakIsWarnedOfBeforeItIsGivenUp) {
   OpenShortLevel();
   screen<UILivesKeepPlayingPanel>().is_win_streak_at_stake = [] { return true; };

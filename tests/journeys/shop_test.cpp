@@ -227,6 +227,26 @@ TEST_F(ShopJourney, LuckyLivesComeWithTheLastLifeAndGoOnceBought) {
   EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(offer()));
 }
 
+// Without a store the shop has nothing to sell and no offer greets; it all comes once the store starts.
+TEST_F(ShopJourney, AStoreThatDoesNotStartLeavesTheShopEmptyUntilItDoes) {
+  Subscription no_store = launched.Subscribe([] { services().store_failed_starts = -1; });
+  StartInMenu();
+  RunFor(2);
+  EXPECT_FALSE(overlays().HasAnyOverlayUIVisible());
+  EXPECT_FALSE(CanTap("StarterPack/Open"));
+  Tap("AddCoins");
+  RunFor(1);
+  EXPECT_FALSE(CanTap(kCoinPack));
+  EXPECT_FALSE(Sees("Coin Packs"));
+
+  no_store.Reset();
+  Restart();
+  WaitForScene("Menu");
+  Tap("StarterPackOffer/Close");
+  RunFor(0.5);
+  EXPECT_TRUE(CanTap("StarterPack/Open"));
+}
+
 // In a level, short of coins: the in-game shop shows the short list first and then, once asked, the whole shop.
 TEST_F(ShopJourney, TheInGameShopStartsShortAndShowsEveryOfferOnce) {
   StartInMenu();
