@@ -6,6 +6,7 @@
 #include "shop/purchase/shop_manager.h"
 #include "shop/rewards/shop_reward_screen_view.h"
 #include "shop/screens/iap_result_popup.h"
+#include "shop/screens/shop_product_view.h"
 #include "shop/wheel/ui_wheel_of_fortune.h"
 #include "shop/wheel/wheel_of_fortune_manager.h"
 
@@ -14,11 +15,7 @@ namespace brim {
 UIWheelOfFortunePanelIAP::UIWheelOfFortunePanelIAP()
     : OverlayUIScreenBase({.stays_visible = true}),
       layout_(BuildWheelPanelIAPLayout(*this)),
-      wheel_(layout_.wheel.root.Add<UIWheelOfFortune>(layout_.wheel)) {
-  layout_.spin_button.clicked.Add([this] {
-    if (CanSell()) super_spin_product_->TryPurchase();
-  });
-}
+      wheel_(layout_.wheel.root.Add<UIWheelOfFortune>(layout_.wheel)) {}
 
 void UIWheelOfFortunePanelIAP::Initialize() {
   if (std::exchange(is_initialized_, true)) return;
@@ -29,6 +26,7 @@ void UIWheelOfFortunePanelIAP::Initialize() {
   if (const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance()) {
     super_spin_product_ = shop->Config().super_spin_product;
   }
+  layout_.shop_product_view.Init(super_spin_product_, nullptr);
   if (super_spin_product_) {
     purchased_ = super_spin_product_->OnPurchaseSuccess.Subscribe([this](ProductData& data) { OnIAPPurchased(data); });
   }
@@ -54,10 +52,7 @@ bool UIWheelOfFortunePanelIAP::CanSell() const {
   return super_spin_product_ && super_spin_product_->CanBeBought() && wheel_.CanSpin() && !spin_owed_;
 }
 
-void UIWheelOfFortunePanelIAP::Refresh() {
-  layout_.spin_button.SetInteractable(!wheel_.IsSpinning() && CanSell());
-  if (super_spin_product_) layout_.spin_button.SetText(super_spin_product_->GetFormattedPriceOrLimitationText());
-}
+void UIWheelOfFortunePanelIAP::Refresh() { layout_.spin_button.SetInteractable(!wheel_.IsSpinning() && CanSell()); }
 
 // The shop shows the purchase's result next; the spin waits for it to close.
 void UIWheelOfFortunePanelIAP::OnIAPPurchased(ProductData& /*data*/) {

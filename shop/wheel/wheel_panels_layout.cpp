@@ -2,6 +2,7 @@
 
 #include "interface/framework/kit/kit.h"
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
+#include "shop/screens/shop_product_view.h"
 
 namespace brim {
 namespace {
@@ -49,10 +50,16 @@ WheelPanelIAPLayout BuildWheelPanelIAPLayout(OverlayUIScreenBase& screen) {
   const UIWheelOfFortuneLayout wheel = BuildWheelOfFortuneLayout(kit::AddNode(body, "Golden", {}, {0, kWheelY}), true);
 
   Node& buttons = kit::AddColumn(body, 24, {0, kBelowWheelY}).SetName("Offer");
-  kit::AddLabel(buttons, "Bigger prizes on the golden wheel", theme::kHint);
+  Text& description = kit::AddLabel(buttons, "", theme::kHint);
   kit::PlateButton& buy = kit::AddButton(buttons, "Buy", "", Tone::Go);
   buy.face().Add<kit::Shine>();
-  return {wheel, frame.close, buy, buttons};
+  auto& tile = buttons.Add<ShopProductView>(ShopProductViewParts{
+      .product_price = buy.label(),
+      .product_description = &description,
+      .purchase_button = buy,
+      .purchasable_animation = &buy.plate().node().Add<kit::Pulse>(0.04f),
+  });
+  return {wheel, frame.close, buy, buttons, tile};
 }
 
 }  // namespace brim

@@ -9,6 +9,7 @@
 namespace brim {
 
 class OverlayUIScreenBase;
+class ShopProductView;
 
 struct WheelPanelLayout {
   UIWheelOfFortuneLayout wheel;
@@ -26,6 +27,8 @@ struct WheelPanelIAPLayout {
   // The product's buy button, which is the screen's spin button.
   kit::PlateButton& spin_button;
   Node& buttons_root;
+  // Sells the spin; it shows no quantity, as the product has no rewards of its own.
+  ShopProductView& shop_product_view;
 };
 
 WheelPanelLayout BuildWheelPanelLayout(OverlayUIScreenBase& screen);
