@@ -144,6 +144,18 @@ TEST_F(WheelJourney, QuittingAtAnyMomentOfASpinGrantsItOnce) {
     Prepare([] { StoredSettings::Instance().DeleteKey(Manager::FREE_SPIN_COUNT_KEY); });
   }
 
+  // A wheel put away in the middle of its turn pays at once, and is free again.
+  StartInMenu(5);
+  AwaitFreeWheel();
+  Tap("WheelOfFortunePanel/Spin");
+  RunFor(1);
+  Free().Hide({}, /*immediately=*/true);
+  RunFor(0.5);
+  EXPECT_EQ(Coins(), 103);
+  EXPECT_FALSE(Free().wheel().IsSpinning());
+  WaitForText("Lucky Spin Rewards");
+  Quit();
+
   // Bought, with the purchase's result still on the screen.
   StartInMenu(0);
   Tap("WheelOfFortune/Open");
