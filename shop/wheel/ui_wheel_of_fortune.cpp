@@ -193,6 +193,7 @@ Routine UIWheelOfFortune::Reveal() {
   }
   if (SoundComponent* reel = sound_component_lucky_spin_reel_spin_) reel->Stop();
   sound_component_lucky_spin_reel_spin_ = nullptr;
+  onAnimateOver();
   co_await Seconds(kPauseBeforeStopSound);
   Play("LuckySpinReelStop");
 }

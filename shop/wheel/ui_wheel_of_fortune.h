@@ -57,6 +57,8 @@ class UIWheelOfFortune : public Component {
   bool IsSpinning() const { return is_spinning_.value(); }
   // The flag's value when the wheel is switched on, and each change.
   Signal<bool> Spinning;
+  // The opening turn has ended.
+  Signal<> onAnimateOver;
 
   void SetBonuses(const std::vector<WheelOfFortuneBonusData>& bonuses);
   // Whether Spin would start: there are pieces, some of weight, and none is under way.
