@@ -221,6 +221,12 @@ TEST_F(WheelJourney, TheMenuButtonShowsTheWayToTheNextSpin) {
   RunFor(1.5);
   EXPECT_TRUE(Sees("3/5"));
   EXPECT_FALSE(Sees("Complete"));
+  // Not yet due: the wheel shows the way there, and lets the player go.
+  Tap("WheelOfFortune/Open");
+  RunUntil([] { return Free().IsVisible(); }, "the free wheel");
+  EXPECT_FALSE(CanTap("WheelOfFortunePanel/Spin"));
+  EXPECT_TRUE(Sees("Win levels for a free spin"));
+  Tap("WheelOfFortunePanel/Close");
   Quit();
 
   SetRemote("spinning_wheel_enabled", "false");
