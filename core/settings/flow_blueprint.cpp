@@ -1,5 +1,6 @@
 #include "core/settings/flow_blueprint.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -117,13 +118,50 @@ const FeatureBlueprint* FlowBlueprint::GetPreviousFeatureBlueprint(int current_e
   return next && next != feature_blueprints.data() ? next - 1 : nullptr;
 }
 
+namespace {
+
+bool HoldsTheQueueThroughout(const AHighlightBlueprint& highlight) {
+  const auto* advance = dynamic_cast<const AdvanceHighlightBlueprint*>(&highlight);
+  return !advance || std::ranges::all_of(advance->steps, &AdvanceHighlightStep::hold_in_game_panel_queue);
+}
+
+}  // namespace
+
+// A highlight that the next one would cancel while the player is still meant to follow it, or one that waits for a
+// power-up that the player cannot use there.
+void CheckHighlights(const JsonReader& list, const FlowBlueprint& flow) {
+  const std::vector<JsonReader> items = list.Items();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const AHighlightBlueprint& highlight = *flow.highlight_blueprints[index];
+    const JsonReader& json = items[index];
+    const auto* simple = dynamic_cast<const SimpleHighlightBlueprint*>(&highlight);
+    json.Expect(highlight.type != EHighlight::RVThirdStackAnnounce || simple,
+                "a third-stack announcement without Steps, since only a simple highlight can be one");
+    if (!highlight.is_depends_on_level) continue;
+    const std::vector<const AHighlightBlueprint*> level = flow.GetHighlightBlueprints(highlight.target_level);
+    json.Expect(HoldsTheQueueThroughout(highlight) || level.back() == &highlight,
+                "a highlight that lets the level go on before its end to be the last of its level");
+    if (!simple || simple->player_can_skip || simple->type != EHighlight::Default) continue;
+    const bool has_power_up = std::ranges::any_of(flow.power_up_blueprints, [&](const PowerUpBlueprint& power_up) {
+      return power_up.required_level <= highlight.target_level;
+    });
+    const int index_in_flow = highlight.target_level - 1;
+    const bool is_bonus = index_in_flow >= 0 && index_in_flow < std::ssize(flow.level_blueprints) &&
+                          flow.level_blueprints[index_in_flow].type == ELevelType::Bonus;
+    json.Expect(has_power_up && !is_bonus,
+                "PlayerCanSkip on a highlight that waits for a power-up, unless its level has one and is not a bonus");
+  }
+}
+
 FlowBlueprint LoadFlowBlueprint(std::string_view name, const GameSettings& settings) {
   const auto file = [&](std::string_view part) { return ReadAssetJson(fmt::format("flows/{}/{}.json", name, part)); };
   FlowBlueprint flow;
   flow.level_blueprints = LoadLevels(file("levels"), settings);
   flow.power_up_blueprints = ReadPowerUps(file("power_ups"));
   flow.feature_blueprints = ReadFeatures(file("features"));
-  flow.highlight_blueprints = file("highlights").List(ReadHighlightBlueprint);
+  const JsonReader highlights = file("highlights");
+  flow.highlight_blueprints = highlights.List(ReadHighlightBlueprint);
+  CheckHighlights(highlights, flow);
   const JsonReader tutorials = file("tutorials");
   flow.tutorial_blueprints = tutorials.List(ReadTutorialBlueprint);
   ExpectDistinct(tutorials, flow.tutorial_blueprints, &TutorialBlueprint::target_level_id, "TargetLevelId");

@@ -13,6 +13,8 @@
 
 namespace brim {
 
+class JsonReader;
+
 struct GameSettings;
 
 // Something new, announced when the player reaches a level.
@@ -53,6 +55,10 @@ struct FlowBlueprint {
   // The one before the next; none once there is no next.
   const FeatureBlueprint* GetPreviousFeatureBlueprint(int current_experience) const;
 };
+
+// Refuses highlights, read from `list` into `flow` with its levels and power-ups, that would leave a level with no way
+// on.
+void CheckHighlights(const JsonReader& list, const FlowBlueprint& flow);
 
 // Reads the folder data/flows/NAME and the levels it lists, checked against the catalogues of `settings`.
 FlowBlueprint LoadFlowBlueprint(std::string_view name, const GameSettings& settings);

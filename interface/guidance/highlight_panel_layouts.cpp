@@ -82,10 +82,11 @@ AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) 
 
 TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
   Node& safe_area = AddOverHighlight(screen);
-  Node& card = AddDescriptionCard(safe_area, {0, 60});
+  // Above the holder, clear of the slot that it introduces.
+  Node& card = AddDescriptionCard(safe_area, {0, 240});
   kit::AddFittedLabel(card, "Third stack", theme::kHeading.Colored(theme::kGold), kBubbleWidth);
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
-  const Skip skip = AddSkip(safe_area, {0, -260});
+  const Skip skip = AddSkip(safe_area, {0, 40});
   return {description, skip.button, skip.group};
 }
 

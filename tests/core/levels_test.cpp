@@ -173,6 +173,31 @@ TEST_F(LevelsTest, FeaturesAndHighlightsAreFoundByLevel) {
   EXPECT_THROW(ReadHighlightBlueprint(JsonReader::Parse(R"({"TargetLevel": 1, "Steps": [{}]})", "endless")), JsonError);
 }
 
+TEST_F(LevelsTest, HighlightsThatWouldLeaveALevelStuckAreRefused) {
+  constexpr std::string_view kGoesOn = R"({"TargetLevel": 2, "Steps": [{"CompleteCondition": "StackThrow"}]})";
+  constexpr std::string_view kWaitsForAPowerUp = R"({"TargetLevel": 2})";
+  for (const auto& [list, is_refused] : std::initializer_list<std::pair<std::string, bool>>{
+           {fmt::format("[{}]", kGoesOn), false},
+           {fmt::format(R"([{}, {{"TargetLevel": 2, "PlayerCanSkip": true}}])", kGoesOn), true},
+           {fmt::format(R"([{}, {{"TargetLevel": 2, "PlayerCanSkip": true, "PriorityOrder": 1}}])", kGoesOn), false},
+           {fmt::format("[{}]", kWaitsForAPowerUp), false},
+           {R"([{"TargetLevel": 1}])", true},
+           {R"([{"TargetLevel": 3}])", true},
+           {R"([{"Type": "RVThirdStackAnnounce", "TargetLevel": 5, "Steps": [{"PlayerCanSkip": true}]}])", true},
+       }) {
+    FlowBlueprint flow{.power_up_blueprints = {{.required_level = 2}}};
+    flow.level_blueprints.resize(3);
+    flow.level_blueprints[2].type = ELevelType::Bonus;
+    const JsonReader highlights = JsonReader::Parse(list, "highlights");
+    flow.highlight_blueprints = highlights.List(ReadHighlightBlueprint);
+    if (is_refused) {
+      EXPECT_THROW(CheckHighlights(highlights, flow), JsonError) << list;
+    } else {
+      EXPECT_NO_THROW(CheckHighlights(highlights, flow)) << list;
+    }
+  }
+}
+
 TEST_F(LevelsTest, AShortPriceListRepeatsItsLastPrice) {
   ABTestManager::Instance()->local_parameters().boosters_prices = "100_200";
   SettingsService::Instance()->SetPowerUpPricesFromRemoteParameters();

@@ -8,7 +8,9 @@
 #include "core/input/input_service.h"
 #include "core/levels/level_service.h"
 #include "core/player/player_service.h"
+#include "core/remote/ab_test_manager.h"
 #include "core/routines/coroutine_service.h"
+#include "core/settings/flow_blueprint.h"
 #include "core/settings/tutorial_blueprint.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/guidance/highlight_manager.h"
@@ -285,6 +287,16 @@ TEST_F(ShippedGuidance, TeachesTheThrowAndThenTheSwap) {
   player_.Swap();
   RunFor(0.5);
   EXPECT_FALSE(TutorialService::Instance()->IsActive());
+}
+
+TEST_F(ShippedGuidance, IntroducesTheThirdStackOnTheLevelWhereItFirstAppears) {
+  StartInLevel(1);
+  const int level = ABTestManager::Instance()->RVAdditionalPileLevelAppearance();
+  const std::vector<const AHighlightBlueprint*> highlights =
+      LevelService::Instance()->GetFlowBlueprint().GetHighlightBlueprints(level);
+  ASSERT_EQ(highlights.size(), 1u);
+  EXPECT_EQ(highlights[0]->type, EHighlight::RVThirdStackAnnounce);
+  EXPECT_NE(dynamic_cast<const SimpleHighlightBlueprint*>(highlights[0]), nullptr);
 }
 
 }  // namespace
