@@ -1,6 +1,7 @@
 #include "shop/screens/iap_offer_popup_layout.h"
 
 #include "interface/framework/kit/kit.h"
+#include "shop/screens/button_bump_on_press.h"
 #include "shop/screens/iap_offer_popup.h"
 #include "shop/screens/product_timers.h"
 #include "shop/screens/shop_product_view.h"
@@ -33,6 +34,7 @@ ShopProductView& BuildIAPOfferLayout(IAPOfferPopup& screen, std::string_view art
   Node& price = kit::AddNode(tile, "Price", {kit::kPopupBodyWidth, kBuySize.y + 20});
   kit::PlateButton& buy = kit::AddButton(price, "Buy", "", Tone::Go, kBuySize);
   buy.face().Add<kit::Shine>();
+  buy.node().Add<ButtonBumpOnPress>(buy, showcase.icon.node());
   Text& original_label = kit::AddLabel(original, "", theme::kBody.Sized(44));
   Node& strike = original.AddChild("Strike").SetAnchors({0, 0.5f}, {1, 0.5f}).SetSize(12, 6);
   strike.Add<IgnoreLayout>();

@@ -4,6 +4,7 @@
 
 #include "interface/framework/kit/kit.h"
 #include "platform/ui/scroll_view.h"
+#include "shop/screens/button_bump_on_press.h"
 #include "shop/screens/product_timers.h"
 #include "shop/screens/shop_panel_view_styler.h"
 #include "shop/screens/shop_product_view.h"
@@ -99,6 +100,8 @@ ShopProductView& AddSmallTile(Node& container, bool is_gift) {
   Text& amount = kit::AddFittedLabel(face, "", theme::kNumber.Sized(52), inner, {0, -300, anchor::kTop});
   kit::PlateButton& buy =
       AddBuyButton(face, "Buy", is_gift ? Tone::Gold : Tone::Go, kSmallBuyButton, {0, 64, anchor::kBottom});
+  // The goods jump at the press.
+  buy.node().Add<ButtonBumpOnPress>(buy, picture.node());
   ShopProductViewParts parts{.product_name = &name,
                              .product_image = &picture,
                              .product_price = buy.label(),

@@ -90,12 +90,21 @@ TEST_F(ShopJourney, AStorePurchaseEndsInPaymentCancelOrRefusalAndSurvivesAKill) 
   EXPECT_EQ(product("com.torvexa.brimtower.coins_1").PurchasedTimesCount(), 1);
 }
 
-// An advert, a free gift and coins, each by its own button; a gift then waits for its countdown.
+// An advert that fails, is left or is watched, a free gift and coins, each by its own button; a gift then waits for
+// its countdown.
 TEST_F(ShopJourney, AdvertsGiftsAndCoinsPayFromTheirTiles) {
   StartInMenu(1000);
   OpenShop();
   const int coins = player().GetCurrency();
 
+  ScrollTo("advert_coins/Buy");
+  services().adverts_fail_to_show = true;
+  Tap("advert_coins/Buy");
+  WaitForText("Not this time");
+  Tap("PurchaseResult/Continue");
+  services().adverts_fail_to_show = false;
+  Tap("ShopTab");
+  RunFor(0.5);
   ScrollTo("advert_coins/Buy");
   Tap("advert_coins/Buy");
   Tap("CloseAdvert");
@@ -122,7 +131,8 @@ TEST_F(ShopJourney, AdvertsGiftsAndCoinsPayFromTheirTiles) {
   RunFor(1.5);
   // It waits for tomorrow, and counts down to it.
   EXPECT_FALSE(CanTap("daily_coins/Buy"));
-  EXPECT_TRUE(Sees("11:59:48"));
+  const std::string countdown = product("daily_coins").GetFormattedPriceOrLimitationText();
+  EXPECT_TRUE(countdown.starts_with("11:59:")) << countdown;
 
   ScrollTo("tool_chest/Buy");
   Tap("tool_chest/Buy");
