@@ -16,6 +16,7 @@ constexpr float kHoleRadius = 40;
 constexpr float kHoleSoftness = 18;
 constexpr Vec2 kSkipSize{380, 136};
 constexpr float kBubbleWidth = 820;
+constexpr float kSkipFadeSeconds = 0.5f;
 
 // Dims everything but its holes, and lets every touch through: each screen decides what it blocks.
 CutOut& AddDimSheet(OverlayUIScreenBase& screen) {
@@ -41,13 +42,7 @@ Node& AddDescriptionCard(Node& parent, kit::Spot spot) {
   return card;
 }
 
-struct Skip {
-  kit::PlateButton& button;
-  CanvasGroup& group;
-};
-
-// It shows only once the screen allows it.
-Skip AddSkip(Node& parent, kit::Spot spot) {
+SkipButton AddSkip(Node& parent, kit::Spot spot) {
   kit::PlateButton& button = kit::AddButton(parent, "Skip", kDefaultSkipText, Tone::Neutral, kSkipSize, spot);
   CanvasGroup& group = button.node().Add<CanvasGroup>(0);
   button.node().SetActive(false);
@@ -56,6 +51,25 @@ Skip AddSkip(Node& parent, kit::Spot spot) {
 
 }  // namespace
 
+void SkipButton::Reveal(const Tracked& screen, float delay) const {
+  tween::Sequence(screen)
+      .AppendInterval(delay)
+      .AppendCallback([this_button = &button, this_group = &group] {
+        this_button->node().SetActive(true);
+        this_group->SetAlpha(0);
+      })
+      .Append(tween::Fade(group, 1, kSkipFadeSeconds))
+      .SetId(screen);
+}
+
+void SkipButton::Conceal(const Tracked& screen) const {
+  tween::Kill(screen);
+  button.node().SetActive(false);
+  group.SetAlpha(0);
+}
+
+void SkipButton::SetText(std::string_view text) const { button.SetText(text.empty() ? kDefaultSkipText : text); }
+
 SimpleHighlightLayout BuildSimpleHighlightLayout(OverlayUIScreenBase& screen) {
   CutOut& sheet = AddDimSheet(screen);
   Node& hole = sheet.node().AddChild("BarHole").SetActive(false);
@@ -63,9 +77,9 @@ SimpleHighlightLayout BuildSimpleHighlightLayout(OverlayUIScreenBase& screen) {
   Node& safe_area = AddOverHighlight(screen);
   Node& card = AddDescriptionCard(safe_area, {0, -330, anchor::kTop});
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
-  const Skip skip = AddSkip(safe_area, {0, 0});
+  const SkipButton skip = AddSkip(safe_area, {0, 0});
   screen.OptionalCloseUI().Add(skip.button);
-  return {hole, description, skip.button, skip.group};
+  return {hole, description, skip};
 }
 
 AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) {
@@ -75,9 +89,9 @@ AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) 
   Node& bubble = kit::AddNode(screen.contents(), "TextBubble", {});
   Node& container = AddDescriptionCard(bubble, {});
   Text& description = kit::AddParagraph(container, "", theme::kBody, kBubbleWidth);
-  const Skip skip = AddSkip(kit::AddSafeArea(screen.contents()), {0, 110, anchor::kBottom});
+  const SkipButton skip = AddSkip(kit::AddSafeArea(screen.contents()), {0, 110, anchor::kBottom});
   screen.OptionalCloseUI().Add(skip.button);
-  return {root_parent, masks, bubble, container, description, skip.button, skip.group};
+  return {root_parent, masks, bubble, container, description, skip};
 }
 
 TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
@@ -86,8 +100,8 @@ TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
   Node& card = AddDescriptionCard(safe_area, {0, 240});
   kit::AddFittedLabel(card, "Third stack", theme::kHeading.Colored(theme::kGold), kBubbleWidth);
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
-  const Skip skip = AddSkip(safe_area, {0, 40});
-  return {description, skip.button, skip.group};
+  const SkipButton skip = AddSkip(safe_area, {0, 40});
+  return {description, skip};
 }
 
 Node& AddAdvanceHighlightMask(Node& masks_parent) {

@@ -10,6 +10,7 @@ class Node;
 class OverlayUIScreenBase;
 class Text;
 class CanvasGroup;
+class Tracked;
 namespace kit {
 class PlateButton;
 }
@@ -17,12 +18,21 @@ class PlateButton;
 // The words that a highlight leaves out.
 inline constexpr std::string_view kDefaultSkipText = "Got it";
 
+// A skip button, hidden until its screen allows it; then it fades in under the screen's own tween id.
+struct SkipButton {
+  kit::PlateButton& button;
+  CanvasGroup& group;
+
+  void Reveal(const Tracked& screen, float delay = 0) const;
+  void Conceal(const Tracked& screen) const;
+  void SetText(std::string_view text) const;
+};
+
 struct SimpleHighlightLayout {
   // The place over the power-up bar that stays lit.
   Node& bar_hole;
   Text& description_text;
-  kit::PlateButton& skip_button;
-  CanvasGroup& skip_group;
+  SkipButton skip;
 };
 SimpleHighlightLayout BuildSimpleHighlightLayout(OverlayUIScreenBase& screen);
 
@@ -33,15 +43,13 @@ struct AdvanceHighlightLayout {
   Node& text_bubble_parent;
   Node& text_bubble_container_parent;
   Text& description_text;
-  kit::PlateButton& skip_button;
-  CanvasGroup& skip_group;
+  SkipButton skip;
 };
 AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen);
 
 struct TutorialRVLayout {
   Text& description_text;
-  kit::PlateButton& skip_button;
-  CanvasGroup& skip_group;
+  SkipButton skip;
 };
 TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen);
 

@@ -16,6 +16,7 @@ void TutorialService::OnGameStateUpdated(const GameStateUpdatedEvent& event) {
   if (event.game_state != EGameState::Started) return;
   if (std::shared_ptr<TutorialCoroutine> running = std::move(tutorial_coroutine_)) {
     completion_.Reset();
+    cancellation_.Reset();
     CoroutineService::Instance()->Cancel(running);
   }
   const FlowBlueprint& flow = SettingsService::Instance()->GetFlowBlueprint();
@@ -25,10 +26,14 @@ void TutorialService::OnGameStateUpdated(const GameStateUpdatedEvent& event) {
 void TutorialService::TryExecute() {
   if (!tutorial_blueprint_) return;
   tutorial_coroutine_ = std::make_shared<TutorialCoroutine>(*tutorial_blueprint_);
-  completion_ = tutorial_coroutine_->OnCompleted.Subscribe([this](ACoroutine&) {
+  // Forgotten however it ends, so that it is never cancelled twice.
+  const auto forget = [this](ACoroutine&) {
     completion_.Reset();
+    cancellation_.Reset();
     tutorial_coroutine_.reset();
-  });
+  };
+  completion_ = tutorial_coroutine_->OnCompleted.Subscribe(forget);
+  cancellation_ = tutorial_coroutine_->OnCanceled.Subscribe(forget);
   CoroutineService::Instance()->Run(tutorial_coroutine_);
 }
 

@@ -31,6 +31,7 @@ class TutorialService : public Service<TutorialService> {
   const TutorialBlueprint* tutorial_blueprint_ = nullptr;
   std::shared_ptr<TutorialCoroutine> tutorial_coroutine_;
   Subscription completion_;
+  Subscription cancellation_;
   Subscription subscription_;
 };
 

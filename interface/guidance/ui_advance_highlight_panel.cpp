@@ -4,12 +4,6 @@
 #include "platform/draw/canvas.h"
 
 namespace brim {
-namespace {
-
-constexpr float kSkipFadeSeconds = 0.5f;
-
-}  // namespace
-
 void UIAdvanceHighlightMask::Kill() {
   tween::Kill(*this);
   CanvasGroup& group = *node().Get<CanvasGroup>();
@@ -30,9 +24,7 @@ void UIAdvanceHighlightPanel::Hide(Action on_completed, bool immediately) {
   OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
 }
 
-void UIAdvanceHighlightPanel::SetSkipText(std::string_view text) const {
-  layout_.skip_button.SetText(text.empty() ? kDefaultSkipText : text);
-}
+void UIAdvanceHighlightPanel::SetSkipText(std::string_view text) const { layout_.skip.SetText(text); }
 
 void UIAdvanceHighlightPanel::SetDescriptionText(std::string_view text) const {
   layout_.description_text.SetText(text);
@@ -68,17 +60,9 @@ void UIAdvanceHighlightPanel::SetTextBubbleTransform(Vec2 position, Vec2 pivot, 
   layout_.description_text.node().SetSize(width, layout_.description_text.node().own_size().y);
 }
 
-void UIAdvanceHighlightPanel::EnableSkipButton() {
-  layout_.skip_button.node().SetActive(true);
-  layout_.skip_group.SetAlpha(0);
-  tween::Sequence(*this).Append(tween::Fade(layout_.skip_group, 1, kSkipFadeSeconds)).SetId(*this);
-}
+void UIAdvanceHighlightPanel::EnableSkipButton() { layout_.skip.Reveal(*this); }
 
-void UIAdvanceHighlightPanel::DisableSkipButton() {
-  tween::Kill(*this);
-  layout_.skip_button.node().SetActive(false);
-  layout_.skip_group.SetAlpha(0);
-}
+void UIAdvanceHighlightPanel::DisableSkipButton() { layout_.skip.Conceal(*this); }
 
 void UIAdvanceHighlightPanel::OnHideCompleted() {
   DisableSkipButton();

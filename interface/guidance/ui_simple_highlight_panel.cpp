@@ -8,7 +8,6 @@
 namespace brim {
 namespace {
 
-constexpr float kSkipFadeSeconds = 0.5f;
 constexpr Vec2 kBarHolePadding{40, 30};
 
 }  // namespace
@@ -21,23 +20,13 @@ void UISimpleHighlightPanel::Show(Action on_completed) {
   OpenBarHole();
 }
 
-void UISimpleHighlightPanel::SetSkipText(std::string_view text) const {
-  layout_.skip_button.SetText(text.empty() ? kDefaultSkipText : text);
-}
+void UISimpleHighlightPanel::SetSkipText(std::string_view text) const { layout_.skip.SetText(text); }
 
 void UISimpleHighlightPanel::SetDescriptionText(std::string_view text) const { layout_.description_text.SetText(text); }
 
-void UISimpleHighlightPanel::EnableSkipButton() {
-  layout_.skip_button.node().SetActive(true);
-  layout_.skip_group.SetAlpha(0);
-  tween::Sequence(*this).Append(tween::Fade(layout_.skip_group, 1, kSkipFadeSeconds)).SetId(*this);
-}
+void UISimpleHighlightPanel::EnableSkipButton() { layout_.skip.Reveal(*this); }
 
-void UISimpleHighlightPanel::DisableSkipButton() {
-  tween::Kill(*this);
-  layout_.skip_button.node().SetActive(false);
-  layout_.skip_group.SetAlpha(0);
-}
+void UISimpleHighlightPanel::DisableSkipButton() { layout_.skip.Conceal(*this); }
 
 void UISimpleHighlightPanel::OnHideCompleted() {
   DisableSkipButton();

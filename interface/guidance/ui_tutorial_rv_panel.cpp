@@ -14,14 +14,12 @@
 namespace brim {
 namespace {
 
-constexpr float kSkipFadeSeconds = 0.5f;
-
 std::string_view NameOf(EHighlight type) { return type == EHighlight::Default ? "Default" : "RVThirdStackAnnounce"; }
 
 }  // namespace
 
 UITutorialRVPanel::UITutorialRVPanel() : layout_(BuildTutorialRVLayout(*this)) {
-  Keep(layout_.skip_button.clicked.Subscribe([this] { Skip(); }));
+  Keep(layout_.skip.button.clicked.Subscribe([this] { Skip(); }));
 }
 
 void UITutorialRVPanel::Init() {
@@ -51,21 +49,10 @@ void UITutorialRVPanel::Show(Action on_completed) {
   if (!highlight_blueprint_) return;
   CameraManager::Instance()->HighlightLayers(highlight_blueprint_->layer_mask);
   is_highlighting_ = true;
-  layout_.skip_button.node().SetActive(false);
-  if (highlight_blueprint_->player_can_skip) ShowSkipButtonLater();
+  layout_.skip.Conceal(*this);
+  // On the level's clock, which a pause stops.
+  if (highlight_blueprint_->player_can_skip) layout_.skip.Reveal(*this, highlight_blueprint_->skip_delay_duration);
   SetHighlightEffect(true);
-}
-
-// Game time: the level's clock, which a pause stops.
-void UITutorialRVPanel::ShowSkipButtonLater() {
-  tween::Sequence(*this)
-      .AppendInterval(highlight_blueprint_->skip_delay_duration)
-      .AppendCallback([this] {
-        layout_.skip_button.node().SetActive(true);
-        layout_.skip_group.SetAlpha(0);
-      })
-      .Append(tween::Fade(layout_.skip_group, 1, kSkipFadeSeconds))
-      .SetId(*this);
 }
 
 void UITutorialRVPanel::Skip() {

@@ -25,7 +25,6 @@ class UITutorialRVPanel final : public OverlayUIScreenBase {
   void Skip();
 
  private:
-  void ShowSkipButtonLater();
   void SetHighlightEffect(bool state) const;
   void OnDestroy() override;
 

@@ -119,6 +119,13 @@ TEST_F(GuidanceJourney, AThrowStepRefusesOtherLanesAndTheSwapAndEndsOnItsCell) {
   AwaitTutorial();
   RunFor(1);
   EXPECT_EQ(Pointers(), 2);
+
+  // Going home ends it: the menu has no holder to obey it.
+  Tap("Settings");
+  Tap("SettingsPanel/Home");
+  Tap("Confirm");
+  Play("scene Menu");
+  EXPECT_FALSE(tutorial().IsActive());
 }
 
 TEST_F(GuidanceJourney, ASwapStepIgnoresDragsAndATimedStepEndsByItself) {
