@@ -168,7 +168,7 @@ TEST_F(ShopJourney, TheStarterPackGreetsUntilBoughtAndItsButtonGoesWithIt) {
 }
 
 // The golden pot opens with the day's third spending, greets with its countdown at every session while its window
-// runs, and is gone, button and all, once the window has closed.
+// runs, and is gone, button and all, once the window has closed: in front of the player, and for later sessions.
 TEST_F(ShopJourney, TheGoldenPotGreetsWhileItsWindowRunsAndLeavesWithIt) {
   StartInMenu(1000, /*level=*/3);
   const auto pot = [] { return &screen<IAPOfferPopupGoldenPot>(); };
@@ -199,7 +199,21 @@ TEST_F(ShopJourney, TheGoldenPotGreetsWhileItsWindowRunsAndLeavesWithIt) {
   Tap("GoldenPotOffer/Close");
   Tap("StarterPackOffer/Close");
 
-  AdvanceClock(TimeSpan::FromHours(5));
+  // Its window ends while the player looks at it: the pop-up and the button go.
+  Tap("GoldenPot/Open");
+  RunFor(1);
+  EXPECT_TRUE(pot()->IsVisible());
+  // A change that leaves it for sale keeps it in front.
+  ProductData& offer = product("com.torvexa.brimtower.golden_pot_1");
+  offer.OnPurchaseLimitationStateChanged(offer);
+  RunFor(1);
+  EXPECT_TRUE(pot()->IsVisible());
+  AdvanceClock(*left);
+  RunFor(2);
+  EXPECT_FALSE(overlays().IsOverlayUIOnQueueOrVisible(pot()));
+  EXPECT_FALSE(CanTap("GoldenPot/Open"));
+
+  AdvanceClock(TimeSpan::FromHours(1));
   Restart();
   WaitForScene("Menu");
   Tap("StarterPackOffer/Close");

@@ -57,6 +57,29 @@ TEST_F(ShopScreens, ATileGivesItsRewardsToItsContainersInTurn) {
   }
 }
 
+// Unbound, a tile ignores refreshes and presses; a product without rewards has no amount to show.
+TEST_F(ShopScreens, ATileWithoutAProductOrRewardsShowsNothingAndBuysNothing) {
+  OpenShop(FilesWith(R"({"a": {"productID": "a", "BuyMethod": "FREE",
+                               "purchaseLimitationsData": {"repeatPurchaseStrategy": "OnePerDay"}}})"));
+  Node& tile = root().AddChild("Tile");
+  Button& buy = tile.AddChild("Buy").Add<Button>();
+  Text& price = tile.AddChild("Price").Add<Text>("unchanged");
+  Text& amount = tile.AddChild("Amount").Add<Text>("unchanged");
+  auto& view = tile.Add<ShopProductView>(
+      ShopProductViewParts{.product_price = price, .product_single_quantity_text = &amount, .purchase_button = buy});
+  view.Init(nullptr, nullptr);
+  view.RefreshUI(true);
+  buy.Click();
+  EXPECT_EQ(price.text(), "unchanged");
+  EXPECT_FALSE(Named("a").HasEverBeenPurchased());
+
+  view.Init(&Named("a"), nullptr);
+  EXPECT_EQ(amount.text(), "");
+  EXPECT_EQ(price.text(), "Free");
+  buy.Click();
+  EXPECT_TRUE(Named("a").HasEverBeenPurchased());
+}
+
 TEST_F(ShopScreens, ScrollingKnowsWhenThereIsNothingToScroll) {
   Node& node = root().AddChild("View").SetSize(1000, 500);
   auto& scroll = node.Add<ScrollView>();
