@@ -13,9 +13,9 @@ const VornPurchasesShopConfigBrimtower* Catalogue() {
   return shop ? &shop->Config() : nullptr;
 }
 
-template <class Popup>
+// The entry found the screen by the exact class of its offer.
 void SetUp(OverlayUIScreenBase& screen, ProductData* product) {
-  if (auto* popup = dynamic_cast<Popup*>(&screen)) popup->Setup(product);
+  if (auto* popup = dynamic_cast<IAPOfferPopup*>(&screen)) popup->Setup(product);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ ProductData* OverlayUISequenceConditionsStarterPack::GetProductData() const {
 }
 
 void OverlayUISequenceConditionsStarterPack::SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) {
-  SetUp<IAPOfferPopupStarterPack>(screen, GetProductData());
+  SetUp(screen, GetProductData());
 }
 
 bool OverlayUISequenceConditionsStarterPack::AreShowOnNewSessionConditionsMet() const {
@@ -44,38 +44,28 @@ bool OverlayUISequenceConditionsStarterPack::AreShowOnNewSessionConditionsMet() 
          ABTestManager::Instance()->IsStarterPackPopupTriggerAtSessionStartEnabled();
 }
 
-OverlayUISequenceConditionsGoldenPot::OverlayUISequenceConditionsGoldenPot(Switches switches)
-    : OverlayUISequenceAtConditionIapOfferBase(typeid(IAPOfferPopupGoldenPot), switches) {}
-
-ProductData* OverlayUISequenceConditionsGoldenPot::GetProductData() const {
+ProductData* OverlayUISequenceConditionsCandidateOffer::GetProductData() const {
   const VornPurchasesShopConfigBrimtower* catalogue = Catalogue();
-  return catalogue ? FirstThatCanBeBought(catalogue->golden_pot_products) : nullptr;
+  return catalogue ? FirstThatCanBeBought(catalogue->*candidates_) : nullptr;
 }
 
-void OverlayUISequenceConditionsGoldenPot::SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) {
-  SetUp<IAPOfferPopupGoldenPot>(screen, GetProductData());
+void OverlayUISequenceConditionsCandidateOffer::SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) {
+  SetUp(screen, GetProductData());
 }
 
-bool OverlayUISequenceConditionsGoldenPot::AreShowOnNewSessionConditionsMet() const {
+bool OverlayUISequenceConditionsCandidateOffer::AreShowOnNewSessionConditionsMet() const {
   return OverlayUISequenceAtConditionIapOfferBase::AreShowOnNewSessionConditionsMet() && GetProductData() &&
-         ABTestManager::Instance()->GoldenPotTriggerNewSession();
+         (ABTestManager::Instance()->*repeats_)();
 }
+
+OverlayUISequenceConditionsGoldenPot::OverlayUISequenceConditionsGoldenPot(Switches switches)
+    : OverlayUISequenceConditionsCandidateOffer(typeid(IAPOfferPopupGoldenPot),
+                                                &VornPurchasesShopConfigBrimtower::golden_pot_products,
+                                                &ABTestManager::GoldenPotTriggerNewSession, switches) {}
 
 OverlayUISequenceConditionsLuckyLives::OverlayUISequenceConditionsLuckyLives(Switches switches)
-    : OverlayUISequenceAtConditionIapOfferBase(typeid(IAPOfferPopupLuckyLives), switches) {}
-
-ProductData* OverlayUISequenceConditionsLuckyLives::GetProductData() const {
-  const VornPurchasesShopConfigBrimtower* catalogue = Catalogue();
-  return catalogue ? FirstThatCanBeBought(catalogue->lucky_lives_products) : nullptr;
-}
-
-void OverlayUISequenceConditionsLuckyLives::SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) {
-  SetUp<IAPOfferPopupLuckyLives>(screen, GetProductData());
-}
-
-bool OverlayUISequenceConditionsLuckyLives::AreShowOnNewSessionConditionsMet() const {
-  return OverlayUISequenceAtConditionIapOfferBase::AreShowOnNewSessionConditionsMet() && GetProductData() &&
-         ABTestManager::Instance()->LuckyLivesTriggerNewSession();
-}
+    : OverlayUISequenceConditionsCandidateOffer(typeid(IAPOfferPopupLuckyLives),
+                                                &VornPurchasesShopConfigBrimtower::lucky_lives_products,
+                                                &ABTestManager::LuckyLivesTriggerNewSession, switches) {}
 
 }  // namespace brim

@@ -2,9 +2,14 @@
 // off remote setting stops an offer's repeats in later sessions, not its first showing.
 #pragma once
 
+#include <vector>
+
 #include "interface/menu/offer_entry.h"
 
 namespace brim {
+
+class ABTestManager;
+struct VornPurchasesShopConfigBrimtower;
 
 class OverlayUISequenceConditionsStarterPack final : public OverlayUISequenceAtConditionIapOfferBase {
  public:
@@ -19,25 +24,33 @@ class OverlayUISequenceConditionsStarterPack final : public OverlayUISequenceAtC
   bool AreShowOnNewSessionConditionsMet() const override;
 };
 
-class OverlayUISequenceConditionsGoldenPot final : public OverlayUISequenceAtConditionIapOfferBase {
- public:
-  explicit OverlayUISequenceConditionsGoldenPot(Switches switches = {});
-
+// An offer among candidates of the catalogue: the first that can be bought now.
+class OverlayUISequenceConditionsCandidateOffer : public OverlayUISequenceAtConditionIapOfferBase {
  protected:
-  // The first of its products that can be bought now.
-  ProductData* GetProductData() const override;
-  void SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) override;
-  bool AreShowOnNewSessionConditionsMet() const override;
+  using Candidates = std::vector<ProductData*> VornPurchasesShopConfigBrimtower::*;
+  using RemoteSwitch = bool (ABTestManager::*)() const;
+
+  OverlayUISequenceConditionsCandidateOffer(const std::type_info& screen_prefab, Candidates candidates,
+                                            RemoteSwitch repeats, Switches switches)
+      : OverlayUISequenceAtConditionIapOfferBase(screen_prefab, switches), candidates_(candidates), repeats_(repeats) {}
+
+  ProductData* GetProductData() const final;
+  void SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) final;
+  bool AreShowOnNewSessionConditionsMet() const final;
+
+ private:
+  Candidates candidates_;
+  RemoteSwitch repeats_;
 };
 
-class OverlayUISequenceConditionsLuckyLives final : public OverlayUISequenceAtConditionIapOfferBase {
+class OverlayUISequenceConditionsGoldenPot final : public OverlayUISequenceConditionsCandidateOffer {
+ public:
+  explicit OverlayUISequenceConditionsGoldenPot(Switches switches = {});
+};
+
+class OverlayUISequenceConditionsLuckyLives final : public OverlayUISequenceConditionsCandidateOffer {
  public:
   explicit OverlayUISequenceConditionsLuckyLives(Switches switches = {});
-
- protected:
-  ProductData* GetProductData() const override;
-  void SetupUIToShowOrAddOnQueue(OverlayUIScreenBase& screen) override;
-  bool AreShowOnNewSessionConditionsMet() const override;
 };
 
 }  // namespace brim

@@ -21,12 +21,7 @@ constexpr std::string_view kCoinPack = "com.torvexa.brimtower.coins_1/Buy";
 
 class ShopJourney : public GameTest {
  protected:
-  ShopJourney() {
-    SetRemote("iap_shop_level_appearance", "2");
-    // The offers' own levels lie beyond the levels there are.
-    SetRemote("golden_pot_level_appearance", "1");
-    SetRemote("lucky_lives_level_appearance", "1");
-  }
+  ShopJourney() { SetRemote("iap_shop_level_appearance", "2"); }
 
   void StartInMenu(int coins = 500, int level = 6) {
     PlayerData player;
@@ -170,7 +165,7 @@ TEST_F(ShopJourney, TheStarterPackGreetsUntilBoughtAndItsButtonGoesWithIt) {
 // The golden pot opens with the day's third spending, greets with its countdown at every session while its window
 // runs, and is gone, button and all, once the window has closed: in front of the player, and for later sessions.
 TEST_F(ShopJourney, TheGoldenPotGreetsWhileItsWindowRunsAndLeavesWithIt) {
-  StartInMenu(1000, /*level=*/3);
+  StartInMenu(1000, /*level=*/19);
   const auto pot = [] { return &screen<IAPOfferPopupGoldenPot>(); };
   Tap("StarterPackOffer/Close");
   EXPECT_FALSE(CanTap("GoldenPot/Open"));
@@ -224,7 +219,7 @@ TEST_F(ShopJourney, TheGoldenPotGreetsWhileItsWindowRunsAndLeavesWithIt) {
 
 // Lucky lives come to a player down to one life; bought from the home button, they leave at once.
 TEST_F(ShopJourney, LuckyLivesComeWithTheLastLifeAndGoOnceBought) {
-  StartInMenu(1000, /*level=*/3);
+  StartInMenu(1000, /*level=*/19);
   const auto offer = [] { return &screen<IAPOfferPopupLuckyLives>(); };
   Tap("StarterPackOffer/Close");
   player().DecreaseLives("test", "test", {}, 4);
