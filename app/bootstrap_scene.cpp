@@ -19,6 +19,7 @@
 #include "platform/storage/json.h"
 #include "platform/ui/slider.h"
 #include "races/shared/countdown.h"
+#include "races/solo/race_solo_manager.h"
 #include "shop/catalogue/catalogue_reader.h"
 #include "shop/purchase/shop_manager.h"
 #include "shop/wheel/wheel_of_fortune_manager.h"
@@ -55,6 +56,8 @@ class BootstrapManager : public Singleton<BootstrapManager> {
 
     LogInfo("Bootstrap Manager: Setting up services");
     SetUpServices();
+    // The races read the player's level and sessions as they start.
+    node().parent()->AddChild("RaceSolo").Add<RaceSoloManager>();
     if (options_.level_index) PlayerService::Instance()->SetLevel(*options_.level_index);
     if (!options_.level_text.empty()) ReplacePlayersLevel(options_.level_text, options_.level_source);
     OverlayUIManager::Instance()->InitializeAllOverlays();

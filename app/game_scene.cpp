@@ -9,6 +9,7 @@
 #include "interface/powerups/ui_power_up_use_panel.h"
 #include "level/game/level_scene.h"
 #include "platform/scene/node.h"
+#include "races/solo/race_solo_manager.h"
 
 namespace brim {
 
@@ -27,6 +28,7 @@ void BuildGameScene(Node& root) {
   hooks.current_tutorial_step = [] { return TutorialService::Instance()->GetCurrentTutorialStep(); };
   BuildLevelScene(root, std::move(hooks));
   root.AddChild("Music").Add<MusicComponent>();
+  root.AddChild("MetaEventManagersInitializer").Add<MetaEventManagersInitializer>();
 }
 
 }  // namespace brim

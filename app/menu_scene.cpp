@@ -8,6 +8,9 @@
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "platform/ui/button.h"
+#include "races/solo/race_solo_manager.h"
+#include "races/solo/race_solo_pop_up_entry.h"
+#include "races/solo/ui_race_solo_button.h"
 #include "shop/daily/daily_rewards_menu_button.h"
 #include "shop/screens/home_offer_buttons.h"
 #include "shop/screens/shop_screen_layout.h"
@@ -28,6 +31,8 @@ void AddHomeButtons(Home& home) {
   });
   auto& wheel = home.AddButton<UIWheelOfFortuneOpenButton>(Home::Side::Left, "WheelOfFortune");
   home.OnInit.Add([&wheel] { wheel.Initialize(); });
+  home.AddButton<UIRaceSoloButton>(Home::Side::Left, "RaceSolo");
+  home.AddPass(PlayRaceSoloHomePass);
 
   // Right: the three offers.
   AddHomeOfferButtons(home);
@@ -43,6 +48,7 @@ void FillShopPage(ShopPanelPage& page) {
 
 OverlayUISequenceAtCondition Greetings() {
   OverlayUISequenceAtCondition sequence;
+  sequence.Add<OverlayUISequenceConditionsRaceSolo>();
   sequence.Add<OverlayUISequenceConditionsStarterPack>();
   sequence.Add<OverlayUISequenceConditionsGoldenPot>();
   sequence.Add<OverlayUISequenceConditionsLuckyLives>();
@@ -61,6 +67,7 @@ void BuildMenuScene(Node& root) {
   FillShopPage(menu.shop_page);
   root.AddChild("MenuManager").Add<MenuManager>(user_interface, Greetings());
   root.AddChild("Music").Add<MusicComponent>();
+  root.AddChild("MetaEventManagersInitializer").Add<MetaEventManagersInitializer>();
 }
 
 }  // namespace brim

@@ -15,6 +15,9 @@
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "interface/win/win_panel.h"
+#include "races/solo/race_solo_manager.h"
+#include "races/solo/race_solo_onboarding_screen.h"
+#include "races/solo/ui_race_solo_screen.h"
 #include "shop/daily/daily_rewards_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
 #include "shop/screens/iap_offer_popup.h"
@@ -60,6 +63,8 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   overlays.Add<UIWheelOfFortunePanelIAP>("WheelOfFortunePanelIAP");
 
   // Race screens, then their onboardings, which open from their info buttons.
+  overlays.Add<UIRaceSoloScreen>("RaceSoloScreen");
+  overlays.Add<UIRaceSoloOnboardingScreen>("RaceSoloOnboarding");
 
   // Settings, then the quit-or-retry confirmation that opens from it.
   overlays.Add<UISettingsPanel>("SettingsPanel");
@@ -76,6 +81,14 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   // A player short of coins is taken to the shop, and back once it has closed.
   overlays.GetOverlayUIOrNull<UIPowerUpOfferPanel>()->open_shop = InGameShopPanel::ShowWith;
   overlays.GetOverlayUIOrNull<UILivesKeepPlayingPanel>()->open_shop = InGameShopPanel::ShowWith;
+
+  // Giving a level up costs a solo race's points.
+  const auto is_in_solo_race = [] {
+    const RaceSoloManager* race = RaceSoloManager::Instance();
+    return race && race->IsParticipating();
+  };
+  overlays.GetOverlayUIOrNull<UILivesKeepPlayingPanel>()->is_win_streak_at_stake = is_in_solo_race;
+  overlays.GetOverlayUIOrNull<UILivesQuitOrRetryConfirmationPanel>()->is_win_streak_at_stake = is_in_solo_race;
 }
 
 }  // namespace brim

@@ -10,6 +10,7 @@
 #include "level/effects/board_effects.h"
 #include "level/holder/holder_layout.h"
 #include "level/powerups/power_up_catalogue.h"
+#include "races/solo/ui_race_solo_screen.h"
 
 namespace brim {
 
@@ -24,6 +25,7 @@ void RegisterAllPoolTemplates() {
   RegisterPowerUpTemplates();
   RegisterHudTemplates();
   RegisterPowerUpBarTemplates();
+  RegisterRaceSoloTemplates();
 }
 
 }  // namespace brim

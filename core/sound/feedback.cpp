@@ -10,6 +10,10 @@ void PlayFeedback(std::string_view sound_key, HapticPreset preset) {
   if (auto* vibration = VibrationService::Instance()) vibration->Haptic(preset);
 }
 
+void PlayHaptic(HapticPreset preset) {
+  if (auto* vibration = VibrationService::Instance()) vibration->Haptic(preset);
+}
+
 void PlayFeedbackNextFrame(std::string_view sound_key, HapticPreset preset) {
   if (auto* sound = SoundService::Instance()) sound->PlayNextFrame(sound_key);
   if (auto* vibration = VibrationService::Instance()) vibration->HapticNextFrame(preset);

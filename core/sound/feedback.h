@@ -8,6 +8,8 @@
 namespace brim {
 
 void PlayFeedback(std::string_view sound_key, HapticPreset preset = HapticPreset::LightImpact);
+// A haptic without a sound.
+void PlayHaptic(HapticPreset preset = HapticPreset::LightImpact);
 // At the end of the frame, once however many ask.
 void PlayFeedbackNextFrame(std::string_view sound_key, HapticPreset preset = HapticPreset::LightImpact);
 

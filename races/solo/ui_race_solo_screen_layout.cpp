@@ -1,0 +1,58 @@
+#include "races/solo/ui_race_solo_screen_layout.h"
+
+#include "interface/framework/kit/kit.h"
+#include "interface/framework/overlay/overlay_ui_screen_base.h"
+
+namespace brim {
+namespace {
+
+constexpr float kHeaderHeight = 430;
+constexpr float kFooterHeight = 230;
+constexpr float kTubeWidth = 200;
+constexpr Vec2 kCoinSize{150, 60};
+constexpr Color kTubeGlass = Color::Hex(0xffffff, 0.28f);
+constexpr Color kTubeRim = Color::Hex(0xffffff, 0.7f);
+
+}  // namespace
+
+Node& BuildTubeCoin(Node& parent) {
+  Node& coin = kit::AddNode(parent, "Coin", kCoinSize);
+  coin.SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom);
+  coin.Add<Image>();
+  return coin;
+}
+
+RaceSoloScreenLayout BuildRaceSoloScreenLayout(OverlayUIScreenBase& screen) {
+  Node& contents = screen.contents();
+  Image& background = kit::AddLayer(contents, "Sky").Add<Image>(kWhite);
+  Node& safe = kit::AddSafeArea(contents);
+
+  ScrollView& scroll = kit::AddLayer(safe, "Scroll", {.top = kHeaderHeight, .bottom = kFooterHeight}).Add<ScrollView>();
+  Node& content = scroll.content();
+  Node& clouds = kit::AddNode(content, "Clouds", {});
+  clouds.SetAnchor(anchor::kBottom);
+  Node& tube = kit::AddNode(content, "Tube", {kTubeWidth, 0});
+  tube.SetAnchor(anchor::kBottom).SetPivot(anchor::kBottom);
+  tube.Add<Image>(kTubeGlass).SetRadius(kTubeWidth / 2).SetOutline(kTubeRim, 8);
+  Node& coins = kit::AddLayer(tube, "Coins");
+  Node& markers = kit::AddNode(content, "Markers", {}, {-kTubeWidth / 2 - 90, 0, anchor::kBottom});
+  Node& checkpoints = kit::AddNode(content, "Checkpoints", {}, {0, 0, anchor::kBottom});
+  Node& falling = kit::AddLayer(tube, "Falling");
+
+  Node& header = kit::AddNode(safe, "Header", {1000, kHeaderHeight}, {0, -kHeaderHeight / 2, anchor::kTop});
+  kit::AddRibbon(header, "Pile Up!", Tone::Event, {620, 152}, {0, -100});
+  kit::PlateButton& close = kit::AddCloseButton(header, {-80, -90, anchor::kTopRight});
+  kit::PlateButton& info =
+      kit::AddRoundButton(header, "Info", "icons/info", Tone::Neutral, 128, {80, -90, anchor::kTopLeft});
+  const kit::Pill timer = kit::AddPill(header, "icons/clock", "", {320, 80}, {0, -40});
+  Text& description = kit::AddFittedLabel(header, "", theme::kHeading.Sized(54), 960, {0, -150});
+
+  Node& footer = kit::AddNode(safe, "Footer", {1000, kFooterHeight}, {0, kFooterHeight / 2, anchor::kBottom});
+  kit::PlateButton& claim_all = kit::AddButton(footer, "ClaimAll", "Claim all", Tone::Go);
+  claim_all.plate().node().Add<kit::Pulse>();
+  kit::PlateButton& continue_button = kit::AddButton(footer, "Continue", "Continue", Tone::Neutral);
+  return {background, scroll,      tube,        coins,     checkpoints,     markers, clouds, falling,
+          timer.node, timer.label, description, claim_all, continue_button, info,    close};
+}
+
+}  // namespace brim

@@ -1,0 +1,36 @@
+// The race screen's parts: a sky over a tall scroll view with the coin tube, its checkpoints and clouds, a header with
+// the countdown and a line of description, and the buttons that end the race.
+#pragma once
+
+#include "interface/framework/kit/buttons.h"
+#include "platform/ui/scroll_view.h"
+
+namespace brim {
+
+class OverlayUIScreenBase;
+
+struct RaceSoloScreenLayout {
+  Image& background;
+  ScrollView& scroll;
+  // Each grows from the bottom of the scroll content: the tube's height is set from the ladder.
+  Node& tube;
+  Node& coins;
+  Node& checkpoints;
+  Node& markers;
+  Node& clouds;
+  Node& coins_falling_root;
+  Node& time_left;
+  Text& time_left_label;
+  Text& description;
+  kit::PlateButton& claim_all;
+  kit::PlateButton& continue_button;
+  kit::PlateButton& info;
+  kit::PlateButton& close;
+};
+
+RaceSoloScreenLayout BuildRaceSoloScreenLayout(OverlayUIScreenBase& screen);
+
+// One coin of the tube, its picture set later.
+Node& BuildTubeCoin(Node& parent);
+
+}  // namespace brim
