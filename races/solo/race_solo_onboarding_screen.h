@@ -22,8 +22,9 @@ class UIRaceSoloOnboardingScreen : public OverlayUIScreenBase {
   bool OpensProgressionOnHide() const { return open_progression_ui_on_hide_; }
 
  private:
-  Node& info_screen_;
+  // Filled while the panel is built, so it comes first.
   std::vector<Node*> onboarding_images_;
+  Node& info_screen_;
   bool open_progression_ui_on_hide_ = false;
 };
 

@@ -35,6 +35,8 @@ constexpr float kCoinStagger = 0.1f;
 constexpr Vec2 kCloudXRange{-1300, 1300};
 constexpr Vec2 kCloudGapRange{1200, 2000};
 constexpr float kFirstCloudY = 1100;
+// Below the tube, in the scroll content.
+constexpr float kStandHeight = 110;
 constexpr float kCloudsAboveTube = 500;
 // Claims of more rewards than this go to the reward screen.
 constexpr int kMostPoppedRewards = 3;
@@ -236,7 +238,7 @@ void UIRaceSoloScreen::DisplayState() {
 void UIRaceSoloScreen::LayOutTube(int max_points) {
   const float height = kOnePointDistance * static_cast<float>(std::max(max_points, 0)) + kTubeExtraHeight;
   layout_.tube.SetSize({layout_.tube.own_size().x, height});
-  layout_.scroll.content().SetSize({0, height});
+  layout_.scroll.content().SetSize({0, height + kStandHeight});
   Node& clouds = layout_.clouds;
   if (clouds.children().size() > 1) return;
   Random& random = Random::Instance();
