@@ -61,12 +61,13 @@ click() {
   xdotool mousemove --window "$window" $((WIDTH / 2 + x * HEIGHT / 1920)) $((HEIGHT / 2 - y * HEIGHT / 1920)) click 1
 }
 
+# A slow frame is clamped, so on a busy machine the game's clock runs behind the wall clock: the pauses are generous.
 wait_for 60 "a level" grep -q '"level_started"' "$folder/data/analytics.jsonl"
-sleep 2
+sleep 5
 click Settings
-sleep 2
+sleep 4
 click Sound
-sleep 1
+sleep 2
 
 kill -TERM "$pid"
 status=0
