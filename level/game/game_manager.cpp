@@ -12,6 +12,7 @@
 #include "core/routines/coroutine_service.h"
 #include "core/scenes/scene_coroutines.h"
 #include "core/settings/settings_service.h"
+#include "core/storage/resource_service.h"
 #include "level/board/board_controller.h"
 #include "level/game/area_controller.h"
 #include "level/holder/holder_controller.h"
@@ -57,6 +58,7 @@ void GameManager::InitWorld() const {
 }
 
 void GameManager::OnLevelStarted(const LevelStartedEvent& /*event*/) {
+  ResourceService::UnloadUnusedAssets();
   CoroutineService::Instance()->CancelAll();
   PoolService::Instance()->RecycleAll();
   StartGame();
