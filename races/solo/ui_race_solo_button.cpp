@@ -113,6 +113,8 @@ void UIRaceSoloButton::DisplayState() {
     animator.max_values.push_back(checkpoint.points_required);
   layout_.icon.SetSprite(Sprite(kRaceSoloIcons[manager->CurrentEntryEventInWeekIndexIndex() == 0 ? 0 : 1]));
 
+  // A snapshot just taken may bring the first end time; the countdown must not wait for the next tick with the old one.
+  UpdateTimerLabel(DateTime::UtcNow());
   if (!state.is_participating && !manager->IsEventAvailable()) {
     node().SetActive(false);
     return;

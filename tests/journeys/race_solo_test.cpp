@@ -1,0 +1,404 @@
+// The solo race played by touch on a set clock: from the locked button to a won ladder.
+#include "core/player/player_service.h"
+#include "interface/fail/keep_playing_panel.h"
+#include "interface/framework/home/home.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/storage/stored_settings.h"
+#include "races/solo/race_solo_manager.h"
+#include "races/solo/race_solo_onboarding_screen.h"
+#include "races/solo/ui_race_solo_button.h"
+#include "races/solo/ui_race_solo_checkpoint.h"
+#include "races/solo/ui_race_solo_screen.h"
+#include "shop/rewards/rewards_list_view.h"
+#include "shop/rewards/shop_reward_screen_view.h"
+#include "tests/support/level_test.h"
+
+namespace brim {
+namespace {
+
+// The week's first window opens on Monday at 08:00 and closes on Thursday at 08:00.
+const DateTime kMondayMorning = DateTime::Utc(2025, 3, 3, 9);
+constexpr int kUnlockingLevelIndex = 29;
+// Three checkpoints: a few coins at the first point, four rewards at the second and one coin at the third.
+constexpr const char* kShortLadder = R"({"MinCheckpointsReachedPercentToIncreaseDifficulty": 100,
+    "MinCheckpointsReachedPercentToMaintainDifficulty": 50, "LevelBracketConfigs": [{"DifficultyVariations": [
+      {"Checkpoints": [{"PointsRequired": 1, "Rewards": [{"rewardType": 0, "rewardAmount": 11}]},
+                       {"PointsRequired": 2, "Rewards": [{"rewardType": 0, "rewardAmount": 100},
+                          {"rewardType": 3, "rewardAmount": 1}, {"rewardType": 5, "rewardAmount": 1},
+                          {"rewardType": 6, "rewardAmount": 1}]},
+                       {"PointsRequired": 3, "Rewards": [{"rewardType": 0, "rewardAmount": 1}]}]}]}]})";
+
+class RaceSoloJourney : public LevelTest {
+ protected:
+  RaceSoloJourney() {
+    SetRemote("rv_eol_multiplier_level_appearance", "99");
+    SetClock(kMondayMorning);
+  }
+
+  static RaceSoloManager& race() { return *RaceSoloManager::Instance(); }
+  static UIRaceSoloButton& button() { return *Home::FindButton<UIRaceSoloButton>(); }
+  template <class Screen>
+  static Screen& screen() {
+    return *OverlayUIManager::Instance()->GetOverlayUIOrNull<Screen>();
+  }
+  static int Coins() { return PlayerService::Instance()->GetCurrency(); }
+  static std::string Stored(std::string_view key) { return StoredSettings::Instance().GetString(key); }
+
+  void StartInMenu(int level_index) {
+    PlayerData player;
+    player.level = level_index;
+    player.currency = 100;
+    PrepareSave(player);
+    Start();
+    RunFor(1.5);
+  }
+  // Whatever greets the player, the race's screens among them.
+  void CloseEverything() {
+    OverlayUIManager& overlays = *OverlayUIManager::Instance();
+    for (RunFor(1); overlays.HasAnyOverlayUIVisible() || overlays.HasAnyOverlayUIOnQueue(); RunFor(1))
+      overlays.ClearQueueAndTryHideCurrentOverlayUI();
+  }
+  // Joins through the home page and reads the introduction, which brings the race screen.
+  void Join() {
+    StartInMenu(kUnlockingLevelIndex);
+    RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");
+    RunFor(3);
+    Tap("GotIt");
+    RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  }
+  void Win() {
+    Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
+    Throw(0, "0");
+    WaitForText("Level complete!");
+    Tap("Next");
+    WaitForScene("Menu");
+  }
+  void Lose() {
+    Open(". . . / . . .", R"("Moves": 1)");
+    RunFor(0.5);
+    Throw(0, "0");
+    RunFor(1);
+    Tap("GiveUp");
+    WaitForText("You will lose your win streak!");
+    RunFor(0.5);
+    Tap("GiveUp");
+    RunFor(1);
+    Kill();
+    Start();
+    RunFor(1.5);
+  }
+  std::string TimeLeft() { return button().layout().time_left_label.text(); }
+};
+
+TEST_F(RaceSoloJourney, TheButtonWaitsForItsLevelAndItsWindow) {
+  const struct {
+    int level_index;
+    DateTime clock;
+    bool shown;
+    bool locked;
+  } kCases[] = {
+      {8, kMondayMorning, false, true},  // too far off to show
+      {9, kMondayMorning, true, true},   // the lock shows twenty levels before
+      {28, kMondayMorning, true, true},
+      {kUnlockingLevelIndex, DateTime::Utc(2025, 3, 3, 7), false, false},   // no window open yet
+      {kUnlockingLevelIndex, DateTime::Utc(2025, 3, 6, 12), false, false},  // between the windows
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.level_index);
+    SetClock(c.clock);
+    StartInMenu(c.level_index);
+    CloseEverything();
+    EXPECT_EQ(button().node().active_in_hierarchy(), c.shown);
+    EXPECT_FALSE(race().IsParticipating());
+    EXPECT_FALSE(CanTap("RaceSolo/Open"));
+    if (c.shown) {
+      EXPECT_TRUE(button().layout().lock.active_self());
+      EXPECT_EQ(button().layout().level_lock_label.text(), "30");
+    }
+    Kill();
+  }
+}
+
+TEST_F(RaceSoloJourney, ReachingTheLevelJoinsAndIntroducesTheRace) {
+  Join();
+  // The countdown starts from the entry's own end, at once.
+  EXPECT_EQ(screen<UIRaceSoloScreen>().layout().time_left_label.text(), "2d 22h");
+  const RaceSoloEntry& entry = *race().CurrentEntry();
+  EXPECT_EQ(entry.data().event_in_week_index, 0);
+  EXPECT_EQ(entry.data().entry_index, 0);
+  EXPECT_EQ(entry.data().configuration_index, 0);
+  EXPECT_EQ(entry.data().join_level, 30);
+  EXPECT_EQ(entry.data().end_time_utc.Value(), DateTime::Utc(2025, 3, 6, 8));
+  EXPECT_EQ(race().EventsPlayedCount(), 1);
+  EXPECT_TRUE(race().HasOnboardingPopupBeenShown());
+  // The first opening scrolls down the whole tube before it can be closed.
+  EXPECT_FALSE(screen<UIRaceSoloScreen>().OptionalCloseUI().IsCloseButtonEnabled());
+  RunFor(3);
+  EXPECT_TRUE(Sees("2d 22h"));
+  EXPECT_TRUE(Sees("Win levels to drill upwards!"));
+  EXPECT_EQ(screen<UIRaceSoloScreen>().checkpoints().size(), 5u);
+  Tap("RaceSoloScreen/Close");
+  CloseEverything();
+  EXPECT_EQ(TimeLeft(), "2d 22h");
+  EXPECT_TRUE(CanTap("RaceSolo/Open"));
+  EXPECT_THAT(Stored(kRaceSoloStateKey), testing::HasSubstr(R"("IsParticipating":true)"));
+  EXPECT_THAT(Stored(kRaceSoloButtonStateKey), testing::HasSubstr(R"("IsParticipating":true)"));
+
+  // The same window is not joined twice, and the info button brings the introduction back.
+  Tap("RaceSolo/Open");
+  RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  Tap("RaceSoloScreen/Info");
+  RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");
+  EXPECT_EQ(race().EventEntriesCount(), 1);
+}
+
+TEST_F(RaceSoloJourney, WinsClimbTheTubeAndALossSlipsBackToTheLastChest) {
+  Join();
+  CloseEverything();
+  Win();
+  EXPECT_EQ(race().CurrentEntryScore(), 1);
+  // The point flies into the button, which stores it once it has landed.
+  EXPECT_THAT(Stored(kRaceSoloButtonStateKey), testing::HasSubstr(R"("Score":0)"));
+  RunFor(2);
+  EXPECT_THAT(Stored(kRaceSoloButtonStateKey), testing::HasSubstr(R"("Score":1)"));
+  CloseEverything();
+  Win();
+  Win();
+  EXPECT_EQ(race().CurrentEntryScore(), 3);
+  EXPECT_EQ(race().CurrentEntryLastCheckpointReachedIndex(), 0);
+  CloseEverything();
+
+  Lose();
+  EXPECT_EQ(race().CurrentEntryScore(), 2);
+  EXPECT_EQ(
+      std::vector<int>(race().CurrentEntryScoreProgression().begin(), race().CurrentEntryScoreProgression().end()),
+      (std::vector<int>{1, 2, 3, 2}));
+  CloseEverything();
+
+  // The screen shows where it stopped last, then plays the rest coin by coin.
+  Tap("RaceSolo/Open");
+  RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  RunFor(5);
+  EXPECT_EQ(screen<UIRaceSoloScreen>().CoinCount(), 2 * UIRaceSoloScreen::kCoinsPerPoint);
+  EXPECT_THAT(Stored(kRaceSoloScreenStateKey), testing::HasSubstr(R"("ScoreProgressionCount":4,"BestScoreIndex":3)"));
+}
+
+TEST_F(RaceSoloJourney, AClaimedChestPaysOnceAndAWonLadderEndsTheRace) {
+  SetRemote("win_streak_first_event_difficulty_variation_and_rewards", kShortLadder);
+  Join();
+  CloseEverything();
+  Win();
+  // The first chest reached brings the race screen, where it can be claimed.
+  RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  RunFor(3);
+  const int coins = Coins();
+  Tap("Checkpoint1/Claim");
+  RunFor(1);
+  EXPECT_EQ(Coins(), coins + 11);
+  EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
+  EXPECT_FALSE(CanTap("Checkpoint1/Claim"));
+  CloseEverything();
+
+  // Four rewards are too many for the chest, and go to the reward screen.
+  Win();
+  RunFor(2);
+  CloseEverything();
+  Tap("RaceSolo/Open");
+  RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  RunFor(3);
+  int before_claim = Coins();
+  Tap("Checkpoint2/Claim");
+  RunUntil([] { return screen<ShopRewardScreenView>().IsVisible(); }, "the reward screen");
+  RunFor(1);
+  EXPECT_TRUE(Sees("Pile up! Rewards"));
+  EXPECT_EQ(Coins(), before_claim + 100);
+  Tap("OK");
+  RunFor(3);
+  EXPECT_EQ(Coins(), before_claim + 100);
+  CloseEverything();
+
+  Win();
+  EXPECT_EQ(race().CurrentEntryEndState(), RaceSoloEndStates::Won);
+  RunFor(2);
+  CloseEverything();
+  EXPECT_TRUE(button().layout().claim_label.active_self());
+  Tap("RaceSolo/Open");
+  RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  EXPECT_TRUE(Sees("You have completed all stages!"));
+  before_claim = Coins();
+  Tap("ClaimAll");
+  RunUntil([] { return screen<ShopRewardScreenView>().IsVisible(); }, "the reward screen");
+  Tap("OK");
+  RunFor(3);
+  EXPECT_EQ(Coins(), before_claim + 1);
+  EXPECT_FALSE(race().CurrentEntryIsRewardAvailable());
+  // A won race with nothing left to claim has no button.
+  EXPECT_FALSE(button().node().active_in_hierarchy());
+}
+
+TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart) {
+  SetRemote("win_streak_first_event_difficulty_variation_and_rewards", kShortLadder);
+  Join();
+  CloseEverything();
+  Win();
+  CloseEverything();
+  Quit();
+
+  AdvanceClock(TimeSpan::FromDays(3));
+  Start();
+  RunFor(1.5);
+  EXPECT_EQ(race().CurrentEntryEndState(), RaceSoloEndStates::TimedOut);
+  EXPECT_EQ(race().CurrentEntry()->end_session_index, PlayerService::Instance()->GetPlayerData().sessions_count - 1);
+  // The finished race stays until it is claimed, and only its own buttons close the screen.
+  RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+  RunFor(1);
+  EXPECT_TRUE(Sees("Drill Up is now finished!"));
+  EXPECT_FALSE(CanTap("RaceSoloScreen/Close"));
+  const int coins = Coins();
+  Tap("ClaimAll");
+  RunUntil([] { return screen<ShopRewardScreenView>().IsVisible(); }, "the reward screen");
+  Tap("OK");
+  RunFor(3);
+  EXPECT_EQ(Coins(), coins + 11);
+  CloseEverything();
+  EXPECT_TRUE(button().layout().finished_label.active_self());
+
+  // A level later, with nothing to claim, the race is left, and its window cannot be joined again.
+  Win();
+  Kill();
+  Start();
+  RunFor(1.5);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_FALSE(race().CanPlayerJoin());
+}
+
+// What a player could run into when the stored records, the remote settings or the moment of a quit are unlucky.
+class RaceSoloMishaps : public RaceSoloJourney {
+ protected:
+  // A running entry of that ladder and score history, ending on Thursday morning.
+  void PrepareEntry(std::string_view checkpoints, std::string_view progression, int end_state = 0) {
+    const std::string state = fmt::format(
+        R"({{"IsParticipating":true,"CurrentEntryState":{{"_data":{{"WeekInYearIndex":10,"EventInWeekIndex":0,
+            "StartTimeUtc":{{"SerializedValue":"2025-03-03T08:00:00.0000000Z"}},
+            "EndTimeUtc":{{"SerializedValue":"2025-03-06T08:00:00.0000000Z"}},
+            "Configuration":{{"Checkpoints":{}}}}},"_cachedScoreProgression":{},"EndState":{},"EndSessionIndex":1}},
+            "HasOnboardingPopupBeenShown":true,"HasFirstTimeProgressionAnimationBeenShown":true,
+            "EventsPlayedCount":1,"EventEntriesCount":1}})",
+        checkpoints, progression, end_state);
+    Prepare([state] { StoredSettings::Instance().SetString(kRaceSoloStateKey, state); });
+  }
+  void OpenRaceScreen() {
+    CloseEverything();
+    Tap("RaceSolo/Open");
+    RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
+    RunFor(0.5);
+  }
+};
+
+TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
+  Prepare([] {
+    StoredSettings& stored = StoredSettings::Instance();
+    stored.SetString(kRaceSoloStateKey, R"({"IsParticipating": true, "CurrentEntryState": [1, 2]})");
+    stored.SetString(kRaceSoloButtonStateKey, "{not json");
+    stored.SetString(kRaceSoloScreenStateKey, R"({"ScoreProgressionCount": "many"})");
+  });
+  StartInMenu(kUnlockingLevelIndex);
+  EXPECT_GE(log_.TakeErrors("Could not read RACE_SOLO_STATE_DATA"), 1);
+  ASSERT_TRUE(race().IsParticipating());
+  EXPECT_EQ(race().CurrentEntry()->data().entry_index, 0);
+  RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");
+}
+
+TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  RunFor(2);
+  const int coins = Coins();
+  Tap("Checkpoint1/Claim");
+  Quit();
+  EXPECT_EQ(SavedPlayer().currency, coins + 11);
+  Start();
+  RunFor(2);
+  EXPECT_EQ(Coins(), coins + 11);
+}
+
+TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  RunFor(2);
+  Tap("Checkpoint1/Claim");
+  RunFor(0.8);
+  UIRaceSoloCheckpoint& checkpoint = *screen<UIRaceSoloScreen>().checkpoints()[0];
+  const Node& prefab = checkpoint.parts().reward_prefab.node();
+  const Node* popped = prefab.parent()->Find("PoppedReward");
+  ASSERT_NE(popped, nullptr);
+  EXPECT_NEAR(popped->position().x, prefab.position().x + 25, 0.5f);
+  EXPECT_NEAR(popped->position().y, prefab.position().y + 100, 0.5f);
+  RunFor(1);
+  EXPECT_EQ(prefab.parent()->Find("PoppedReward"), nullptr);
+}
+
+TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScreen) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[]},{"PointsRequired":5}])", "[1]", 2);
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  Tap("Continue");
+  RunFor(1);
+  EXPECT_FALSE(screen<UIRaceSoloScreen>().IsVisible());
+  EXPECT_FALSE(screen<ShopRewardScreenView>().IsVisible());
+}
+
+TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
+  PrepareEntry("[]", "[]");
+  StartInMenu(kUnlockingLevelIndex);
+  EXPECT_EQ(race().CurrentEntryEndState(), RaceSoloEndStates::Won);
+  // Won, and nothing to claim: no button, but the screen still opens from the home pass's earlier choice.
+  CloseEverything();
+  EXPECT_FALSE(button().node().active_in_hierarchy());
+  OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIRaceSoloScreen>();
+  RunFor(1);
+  EXPECT_TRUE(screen<UIRaceSoloScreen>().checkpoints().empty());
+  EXPECT_EQ(screen<UIRaceSoloScreen>().CoinCount(), 0);
+}
+
+TEST_F(RaceSoloMishaps, AReplayCutShortStillShowsTheChestsReached) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
+                   {"PointsRequired":2,"Rewards":[{"rewardType":0,"rewardAmount":22}]},{"PointsRequired":5}])",
+               "[1, 2]");
+  Prepare([] {
+    StoredSettings::Instance().SetString(kRaceSoloScreenStateKey, R"({"ScoreProgressionCount":1,"BestScoreIndex":1})");
+  });
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  // The first chest is claimed while the second point is still on its way.
+  Tap("Checkpoint1/Claim");
+  RunFor(2);
+  EXPECT_THAT(Stored(kRaceSoloScreenStateKey), testing::HasSubstr(R"("ScoreProgressionCount":2,"BestScoreIndex":2)"));
+  EXPECT_TRUE(CanTap("Checkpoint2/Claim"));
+}
+
+TEST_F(RaceSoloMishaps, ASwitchedOffRaceHidesItsButton) {
+  SetRemote("win_streak_event_enabled", "false");
+  Prepare(
+      [] { StoredSettings::Instance().SetString(kRaceSoloButtonStateKey, R"({"IsParticipating":true,"Score":3})"); });
+  StartInMenu(kUnlockingLevelIndex);
+  CloseEverything();
+  EXPECT_TRUE(log_.Contains("Hiding event \"RaceSolo\" Button because event is disabled."));
+  EXPECT_FALSE(button().node().active_in_hierarchy());
+  EXPECT_FALSE(race().IsParticipating());
+}
+
+TEST_F(RaceSoloMishaps, ABadScheduleKeepsTheRaceClosed) {
+  SetRemote("win_streak_events_date_and_duration", "1_8");
+  StartInMenu(kUnlockingLevelIndex);
+  EXPECT_EQ(log_.TakeErrors("is not a list of weekday_hour_length"), 2);
+  CloseEverything();
+  EXPECT_TRUE(race().IsInitialized());
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_FALSE(button().node().active_in_hierarchy());
+}
+
+}  // namespace
+}  // namespace brim
