@@ -6,18 +6,23 @@
 #include "core/common/common_types.h"
 #include "core/common/singleton.h"
 #include "core/levels/level_reader.h"
+#include "core/levels/level_service.h"
 #include "core/player/player_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "core/routines/coroutine_service.h"
 #include "core/scenes/loading_manager.h"
 #include "core/scenes/scene_coroutines.h"
+#include "core/scenes/scene_service.h"
 #include "core/settings/settings_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/draw/screen.h"
 #include "platform/input/pointer.h"
 #include "platform/services/services_kit.h"
+#include "platform/storage/assets.h"
 #include "platform/storage/json.h"
 #include "platform/ui/slider.h"
+#include "races/classic/classic_race_manager.h"
+#include "races/opponents/social_event_store.h"
 #include "races/shared/countdown.h"
 #include "races/solo/race_solo_manager.h"
 #include "shop/catalogue/catalogue_reader.h"
@@ -60,6 +65,7 @@ class BootstrapManager : public Singleton<BootstrapManager> {
     node().parent()->AddChild("RaceSolo").Add<RaceSoloManager>();
     if (options_.level_index) PlayerService::Instance()->SetLevel(*options_.level_index);
     if (!options_.level_text.empty()) ReplacePlayersLevel(options_.level_text, options_.level_source);
+    AddRaces();
     OverlayUIManager::Instance()->InitializeAllOverlays();
     WheelOfFortuneManager::Instance()->Initialize();
     if (!options_.skip_loading) co_await Seconds(kSettleSeconds);
@@ -81,6 +87,30 @@ class BootstrapManager : public Singleton<BootstrapManager> {
       }
       progress_slider_.SetValue(value);
     }
+  }
+
+  // After the services, which they read as they start: the opponents' store, which loads its records, and then the
+  // race that finds its entry there.
+  static void AddRaces() {
+    Node& root = Scene::Instance().root();
+    root.AddChild("MetaCacheModule").Add<MetaCacheModule>();
+    root.AddChild("MetaSocialEventsModule").Add<MetaSocialEventsModule>(ReadSocialEventConfig());
+    root.AddChild("ClassicRaceManager").Add<ClassicRaceManager>();
+    LevelService& levels = *LevelService::Instance();
+    levels.OnLevelWon.Add([] {
+      if (ClassicRaceManager* race = ClassicRaceManager::Instance()) race->OnLevelWon();
+    });
+    levels.OnLevelLost.Add([] {
+      if (ClassicRaceManager* race = ClassicRaceManager::Instance()) race->OnLevelLost();
+    });
+    SceneService::Instance()->OnSceneLeaving.Add([] {
+      if (MetaSocialEventsModule* store = MetaSocialEventsModule::Instance()) store->SaveSocialEventDataLocalCache();
+    });
+  }
+
+  static SocialEventConfig ReadSocialEventConfig() {
+    const JsonReader race = ReadAssetJson("races/social_events.json")["CoinsRace"];
+    return {.nb_opponents = race["nbOpponents"].IntBetween(0, 20), .keep_order = race["keepOrder"].Bool(false)};
   }
 
   void OpenFirstScene() const {

@@ -8,6 +8,9 @@
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "platform/ui/button.h"
+#include "races/classic/classic_race_manager.h"
+#include "races/classic/classic_race_menu_link.h"
+#include "races/classic/ui_classic_race_button.h"
 #include "races/solo/race_solo_manager.h"
 #include "races/solo/race_solo_pop_up_entry.h"
 #include "races/solo/ui_race_solo_button.h"
@@ -33,6 +36,15 @@ void AddHomeButtons(Home& home) {
   home.OnInit.Add([&wheel] { wheel.Initialize(); });
   home.AddButton<UIRaceSoloButton>(Home::Side::Left, "RaceSolo");
   home.AddPass(PlayRaceSoloHomePass);
+  auto& classic_race = home.AddButton<UIClassicRaceButton>(Home::Side::Left, "ClassicRace");
+  home.OnInit.Add([&classic_race] {
+    if (ClassicRaceManager* race = ClassicRaceManager::Instance())
+      race->UpdateButtonAndLeaveEventIfAppropriate(classic_race);
+  });
+  home.AddPass([] {
+    ClassicRaceManager* race = ClassicRaceManager::Instance();
+    return race && race->EventEnabled() && race->PlayClassicRaceHomeAnimations();
+  });
 
   // Right: the three offers.
   AddHomeOfferButtons(home);
@@ -54,6 +66,7 @@ OverlayUISequenceAtCondition Greetings() {
   sequence.Add<OverlayUISequenceConditionsLuckyLives>();
   sequence.Add<OverlayUISequenceConditionsRatePopup>();
   sequence.Add<OverlayUISequenceConditionsLuckySpin>();
+  sequence.Add<OverlayUISequenceConditionsClassicRace>();
   return sequence;
 }
 
@@ -68,6 +81,7 @@ void BuildMenuScene(Node& root) {
   root.AddChild("MenuManager").Add<MenuManager>(user_interface, Greetings());
   root.AddChild("Music").Add<MusicComponent>();
   root.AddChild("MetaEventManagersInitializer").Add<MetaEventManagersInitializer>();
+  root.AddChild("ClassicRace").Add<ClassicRaceMenuLink>();
 }
 
 }  // namespace brim

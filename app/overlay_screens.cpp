@@ -15,6 +15,8 @@
 #include "interface/rating/rating_popup.h"
 #include "interface/settings/settings_panel.h"
 #include "interface/win/win_panel.h"
+#include "races/classic/ui_classic_race_onboarding_popup.h"
+#include "races/classic/ui_classic_race_progression_screen.h"
 #include "races/solo/race_solo_manager.h"
 #include "races/solo/race_solo_onboarding_screen.h"
 #include "races/solo/ui_race_solo_screen.h"
@@ -65,6 +67,10 @@ void AddOverlayScreens(OverlayUIManager& overlays) {
   // Race screens, then their onboardings, which open from their info buttons.
   overlays.Add<UIRaceSoloScreen>("RaceSoloScreen");
   overlays.Add<UIRaceSoloOnboardingScreen>("RaceSoloOnboarding");
+  // Race screens, then their onboardings, which open from their info buttons. The classic race's invitation opens its
+  // screen, and both refresh each other: they stand above everything that could take over their waiting closes.
+  overlays.Add<UIClassicRaceOnboardingPopup>("ClassicRaceOnboarding");
+  overlays.Add<UIClassicRaceProgressionScreen>("ClassicRaceProgression");
 
   // Settings, then the quit-or-retry confirmation that opens from it.
   overlays.Add<UISettingsPanel>("SettingsPanel");
