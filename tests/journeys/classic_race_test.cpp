@@ -1,0 +1,206 @@
+// The classic race played by touch on a set clock: joined from its invitation, won and claimed, lost, timed out while
+// the game was closed, closed while offline, and found again after a restart.
+#include "core/player/player_service.h"
+#include "interface/framework/home/home.h"
+#include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/services/service_settings.h"
+#include "races/classic/classic_race_manager.h"
+#include "races/classic/ui_classic_race_button.h"
+#include "races/classic/ui_classic_race_onboarding_popup.h"
+#include "races/classic/ui_classic_race_progression_screen.h"
+#include "races/classic/ui_classic_race_track.h"
+#include "races/opponents/social_event_store.h"
+#include "shop/rewards/shop_reward_screen_view.h"
+#include "tests/support/level_test.h"
+
+namespace brim {
+namespace {
+
+// Saturday, inside the default window from Friday 08:00 to Monday 08:00.
+const DateTime kSaturdayNoon = DateTime::Utc(2025, 3, 8, 12);
+constexpr int kUnlockedLevelIndex = 29;
+// Opponents that move only when a test moves them.
+constexpr const char* kIdleBots =
+    R"({"botsDistribution":[[0,0,0,0]],
+        "botArchetypes":[{"copyPlayerPointMinRate":0,"copyPlayerPointMaxRate":0,"offlinePointByGame":0}],
+        "afkBotNumberOfGames":{"gamesByHours":{"1":1}}})";
+
+class ClassicRaceJourney : public LevelTest {
+ protected:
+  ClassicRaceJourney() {
+    SetRemote("rv_eol_multiplier_level_appearance", "99");
+    // The solo race is open on the same days; it has journeys of its own.
+    SetRemote("win_streak_event_enabled", "false");
+    SetRemote("coins_race_bots_config", kIdleBots);
+    SetRemote("coins_race_number_of_levels", "2");
+    SetClock(kSaturdayNoon);
+  }
+
+  static ClassicRaceManager& race() { return *ClassicRaceManager::Instance(); }
+  static UIClassicRaceButton& button() { return *Home::FindButton<UIClassicRaceButton>(); }
+  template <class Screen>
+  static Screen& screen() {
+    return *OverlayUIManager::Instance()->GetOverlayUIOrNull<Screen>();
+  }
+  static UIClassicRaceProgressionScreen& progression() { return screen<UIClassicRaceProgressionScreen>(); }
+  static int Coins() { return PlayerService::Instance()->GetCurrency(); }
+
+  void StartInMenu(int level_index = kUnlockedLevelIndex) {
+    PlayerData player;
+    player.level = level_index;
+    player.currency = 100;
+    PrepareSave(player);
+    Start();
+    RunFor(1.5);
+  }
+  // Puts away every greeting in front of `wanted`, until it shows.
+  template <class Screen>
+  void WaitFor(std::string_view what) {
+    RunUntil(
+        [] {
+          OverlayUIManager& overlays = *OverlayUIManager::Instance();
+          OverlayUIScreenBase* front = overlays.OverlayOnForeground();
+          if (front == &screen<Screen>()) return screen<Screen>().IsVisible();
+          if (front && !front->IsHiding()) overlays.TryHideCurrentOverlayUI();
+          return false;
+        },
+        what);
+    RunFor(2);
+  }
+  void CloseEverything() {
+    OverlayUIManager& overlays = *OverlayUIManager::Instance();
+    for (RunFor(1); overlays.HasAnyOverlayUIVisible() || overlays.HasAnyOverlayUIOnQueue(); RunFor(1))
+      overlays.ClearQueueAndTryHideCurrentOverlayUI();
+  }
+  void Join() {
+    StartInMenu();
+    WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
+    EXPECT_TRUE(Sees("Beat 2 levels"));
+    Tap("ClassicRaceOnboarding/Join");
+    WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+  }
+  void Win() {
+    Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
+    Throw(0, "0");
+    WaitForText("Level complete!");
+    Tap("Next");
+    WaitForScene("Menu");
+  }
+  void Lose() {
+    Open(". . . / . . .", R"("Moves": 1)");
+    RunFor(0.5);
+    Throw(0, "0");
+    RunFor(1);
+    Tap("GiveUp");
+    WaitForText("Level failed");
+    Tap("Close");
+    WaitForScene("Menu");
+  }
+  static void MoveOpponents(std::vector<int> scores) {
+    std::size_t next = 0;
+    for (SocialEventPlayersData& player : MetaCacheModule::Instance()->Find("CoinsRace")->players_data) {
+      if (!player.IsLocalPlayer() && next < scores.size()) player.score = scores[next++];
+    }
+    MetaSocialEventsModule::Instance()->AddIsDirty("CoinsRace");
+    MetaSocialEventsModule::Instance()->SaveSocialEventDataLocalCache();
+  }
+};
+
+TEST_F(ClassicRaceJourney, JoinedFromTheInvitationWonAndClaimed) {
+  Join();
+  EXPECT_EQ(progression().tracks().size(), 5u);
+  EXPECT_TRUE(Sees("You"));
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  EXPECT_TRUE(button().node().active_self());
+  EXPECT_EQ(button().position_label().text(), "1");
+
+  Win();
+  CloseEverything();
+  EXPECT_EQ(race().CurrentEntryPlayerScore(), 1);
+  Win();
+  // Back home with a prize waiting, the race screen comes by itself and cannot be closed before the claim.
+  WaitFor<UIClassicRaceProgressionScreen>("the won race");
+  EXPECT_EQ(race().CurrentEntryEndState(), ClassicRaceEndStates::Won);
+  EXPECT_TRUE(Sees("Congratulations!"));
+  EXPECT_FALSE(CanTap("ClassicRaceProgression/Close"));
+  const int coins = Coins();
+  Tap("Track1/Claim");
+  RunUntil([] { return screen<ShopRewardScreenView>().IsVisible(); }, "the reward screen");
+  RunFor(1);
+  EXPECT_TRUE(Sees("Treasure Race Rewards"));
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(SavedPlayer().currency, coins + 200);
+  Tap("OK");
+  RunFor(3);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_TRUE(race().PreviousEntry().is_reward_claimed);
+  EXPECT_FALSE(button().position_label().node().parent()->active_self());
+  EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(ClassicRaceJourney, LostToThreeOpponentsAndLeftOnceSeen) {
+  Join();
+  CloseEverything();
+  MoveOpponents({2, 2, 2, 0});
+  Lose();
+  EXPECT_EQ(race().CurrentEntryEndState(), ClassicRaceEndStates::Lost);
+  EXPECT_EQ(race().CurrentEntryPlayerPosition(), 3);
+  WaitFor<UIClassicRaceProgressionScreen>("the lost race");
+  EXPECT_TRUE(Sees("Failed race!"));
+  Tap("ClassicRaceProgression/Close");
+  RunFor(2);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_EQ(race().PreviousEntry().player_position, 3);
+}
+
+TEST_F(ClassicRaceJourney, ARaceThatEndsWhileTheGameIsClosedHasTimedOutAtTheNextStart) {
+  Join();
+  CloseEverything();
+  Win();
+  CloseEverything();
+  Restart();
+  RunFor(1.5);
+  ASSERT_TRUE(race().IsParticipating());
+  EXPECT_EQ(race().CurrentEntryPlayerScore(), 1);
+  CloseEverything();
+
+  Quit();
+  AdvanceClock(TimeSpan::FromDays(2));
+  Start();
+  EXPECT_EQ(race().CurrentEntryEndState(), ClassicRaceEndStates::TimedOut);
+  WaitFor<UIClassicRaceProgressionScreen>("the timed-out race");
+  EXPECT_TRUE(Sees("Finished"));
+  Tap("ClassicRaceProgression/Close");
+  RunFor(2);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_FALSE(button().node().active_self());
+}
+
+TEST_F(ClassicRaceJourney, OfflineTheRaceHidesAndInvitesNobody) {
+  launched.Add([] { ServiceSettings::Instance().online = false; });
+  StartInMenu();
+  CloseEverything();
+  EXPECT_FALSE(race().IsEventAvailable());
+  EXPECT_FALSE(button().node().active_self());
+  EXPECT_FALSE(CanTap("ClassicRace/Open"));
+
+  ServiceSettings::Instance().online = true;
+  RunFor(2);
+  EXPECT_TRUE(button().node().active_self());
+  Tap("ClassicRace/Open");
+  WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
+}
+
+TEST_F(ClassicRaceJourney, BelowItsLevelTheButtonIsLockedAndDeaf) {
+  StartInMenu(22);
+  CloseEverything();
+  EXPECT_TRUE(button().node().active_self());
+  EXPECT_TRUE(button().layout().lock.active_self());
+  EXPECT_EQ(button().layout().level_lock_label.text(), "25");
+  EXPECT_FALSE(CanTap("ClassicRace/Open"));
+  EXPECT_FALSE(screen<UIClassicRaceOnboardingPopup>().IsVisible());
+}
+
+}  // namespace
+}  // namespace brim
