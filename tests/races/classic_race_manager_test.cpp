@@ -1,5 +1,7 @@
 // The classic race's manager over the real services and store: joining, the level results, the ends of an entry, the
 // claim and what a restart finds. The opponents score only when a test moves them.
+#include "races/classic/classic_race_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "core/player/player_service.h"
@@ -7,7 +9,6 @@
 #include "platform/services/service_settings.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/wall_clock.h"
-#include "races/classic/classic_race_manager.h"
 #include "races/opponents/social_event_store.h"
 #include "tests/support/services_test.h"
 
@@ -87,7 +88,8 @@ TEST_F(ClassicRaceTest, AJoinOpensTheWindowsOccurrenceWithTheOpponents) {
 TEST_F(ClassicRaceTest, OfflineTheRaceIsClosedAndLevelsDoNotCount) {
   Race().Join();
   std::vector<bool> heard;
-  const Subscription watch = Race().IsEventAvailableChanged.Subscribe([&](bool available) { heard.push_back(available); });
+  const Subscription watch =
+      Race().IsEventAvailableChanged.Subscribe([&](bool available) { heard.push_back(available); });
   ServiceSettings::Instance().online = false;
   Step();
   EXPECT_FALSE(Race().IsEventAvailable());
