@@ -75,6 +75,22 @@ class RaceSoloManager : public FunctioningSingletonMB<RaceSoloManager>, public R
   bool CurrentEntryIsFinished() const;
   RaceSoloEndStates CurrentEntryEndState() const;
   int CurrentEntryLevelsPlayedSinceLastTimeRewardBecameAvailableCount() const;
+  bool IsEventAvailableWithoutConsideringConnectivity() const { return IsEventAvailable(); }
+  // The solo race needs no connection.
+  static bool IsConnected() { return true; }
+  bool CouldPlayerJoinIfConnected() const { return CanPlayerJoin(); }
+  bool HasAlreadyParticipatedInThisEvent(int week_in_year_index, int event_in_week_index) const {
+    return state_.event_entries_count > 0 && state_.last_entry_state.week_in_year_index == week_in_year_index &&
+           state_.last_entry_state.event_in_week_index == event_in_week_index;
+  }
+  // Checkpoints still to reach; -1 without an entry.
+  int CurrentEntryRank() const {
+    return CurrentEntry() ? CurrentEntry()->CheckpointsCount() - 1 - CurrentEntry()->LastCheckpointReachedIndex() : -1;
+  }
+  static int GetDaysBetween(DateTime start, DateTime end) {
+    return static_cast<int>(std::floor((end - start).TotalDays()));
+  }
+  static int GetSessionsPlayed(int first, int last) { return last - first + 1; }
   // What a lost or quit level would cost now; 0 unless a running entry would lose points.
   int GetPointsPlayerWillLoseIfTheyLoseLevel() const;
   int GetPointsPlayerWillLoseIfTheyQuitLevel() const;

@@ -3,6 +3,8 @@
 #include "platform/storage/json.h"
 #include "races/solo/race_solo_config.h"
 #include "races/solo/race_solo_entry.h"
+#include "races/solo/ui_race_solo_button.h"
+#include "races/solo/ui_race_solo_screen.h"
 #include "tests/support/sandbox.h"
 
 namespace brim {
@@ -201,6 +203,30 @@ TEST(RaceSoloState, DamageIsBoundedOrIgnored) {
   EXPECT_EQ(entry.LastCheckpointReachedIndex(), 0);
   EXPECT_EQ(entry.AvailableRewardsCount(), 1);
   EXPECT_FALSE(entry.IsFinished());
+}
+
+TEST(RaceSoloSnapshots, TheButtonAndTheScreenStoreWhatTheyShowed) {
+  const RaceSoloButtonState button{false, true, true, DateTime::Utc(2025, 3, 6, 8), 5, 1, RaceSoloEndStates::TimedOut};
+  const std::string button_text = button.Write().Dump();
+  EXPECT_EQ(button_text,
+            R"({"IsLocked":false,"IsLockVisible":true,"IsParticipating":true,)"
+            R"("_endTimeUtc":{"SerializedValue":"2025-03-06T08:00:00.0000000Z"},"Score":5,"AvailableRewardsCount":1,)"
+            R"("EndState":2})");
+  EXPECT_EQ(RaceSoloButtonState::Read(JsonReader::Parse(button_text, "button")), button);
+
+  const RaceSoloScreenState screen{DateTime::Utc(2025, 3, 6, 8), 4, 3};
+  const std::string screen_text = screen.Write().Dump();
+  EXPECT_EQ(screen_text,
+            R"({"_endTimeUtc":{"SerializedValue":"2025-03-06T08:00:00.0000000Z"},"ScoreProgressionCount":4,)"
+            R"("BestScoreIndex":3})");
+  EXPECT_EQ(RaceSoloScreenState::Read(JsonReader::Parse(screen_text, "screen")), screen);
+
+  // Missing keys keep their defaults, and a date that is no date reads as the zero date.
+  const RaceSoloButtonState sparse =
+      RaceSoloButtonState::Read(JsonReader::Parse(R"({"Score": 2, "_endTimeUtc": {"SerializedValue": "soon"}})", ""));
+  EXPECT_EQ(sparse.score, 2);
+  EXPECT_FALSE(sparse.is_participating);
+  EXPECT_EQ(sparse.end_time_utc.Value(), DateTime());
 }
 
 }  // namespace
