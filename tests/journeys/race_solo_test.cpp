@@ -275,13 +275,14 @@ TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart
 // What a player could run into when the stored records, the remote settings or the moment of a quit are unlucky.
 class RaceSoloMishaps : public RaceSoloJourney {
  protected:
-  // A running entry of that ladder and score history, ending on Thursday morning.
+  // A running entry of that ladder and score history, ending on Thursday morning. The first checkpoint is reached.
   void PrepareEntry(std::string_view checkpoints, std::string_view progression, int end_state = 0) {
     const std::string state = fmt::format(
         R"({{"IsParticipating":true,"CurrentEntryState":{{"_data":{{"WeekInYearIndex":10,"EventInWeekIndex":0,
             "StartTimeUtc":{{"SerializedValue":"2025-03-03T08:00:00.0000000Z"}},
             "EndTimeUtc":{{"SerializedValue":"2025-03-06T08:00:00.0000000Z"}},
-            "Configuration":{{"Checkpoints":{}}}}},"_cachedScoreProgression":{},"EndState":{},"EndSessionIndex":1}},
+            "Configuration":{{"Checkpoints":{}}}}},"_cachedScoreProgression":{},"_cachedLastCheckpointReachedIndex":0,"EndState":{},
+            "EndSessionIndex":1}},
             "HasOnboardingPopupBeenShown":true,"HasFirstTimeProgressionAnimationBeenShown":true,
             "EventsPlayedCount":1,"EventEntriesCount":1}})",
         checkpoints, progression, end_state);
@@ -344,10 +345,43 @@ TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScre
   PrepareEntry(R"([{"PointsRequired":1,"Rewards":[]},{"PointsRequired":5}])", "[1]", 2);
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
-  Tap("Continue");
+  // After the race a chest's own claim claims everything, and here everything is nothing.
+  EXPECT_TRUE(CanTap("Continue"));
+  Tap("Checkpoint1/Claim");
   RunFor(1);
+  EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
   EXPECT_FALSE(screen<UIRaceSoloScreen>().IsVisible());
   EXPECT_FALSE(screen<ShopRewardScreenView>().IsVisible());
+}
+
+TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  StartInMenu(kUnlockingLevelIndex);
+  CloseEverything();
+  race().SetHasOnboardingPopupBeenShown(false);
+  race().PlayRaceSoloHomeAnimations();
+  ASSERT_EQ(race().ScreenToOpen(), RaceSoloScreensToOpen::Onboarding);
+  race().Leave();
+  race().CheckForPopUpsToOpen();
+  RunFor(1);
+  const OverlayUIManager& overlays = *OverlayUIManager::Instance();
+  EXPECT_FALSE(overlays.IsOverlayUIOnQueueOrVisible(&screen<UIRaceSoloOnboardingScreen>()));
+  EXPECT_FALSE(overlays.IsOverlayUIOnQueueOrVisible(&screen<UIRaceSoloScreen>()));
+}
+
+TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PlayerData player;
+  player.level = kUnlockingLevelIndex;
+  PrepareSave(player);
+  Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
+  const int coins = Coins();
+  OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIRaceSoloScreen>();
+  RunFor(1.5);
+  Tap("Checkpoint1/Claim");
+  RunFor(1);
+  EXPECT_EQ(Coins(), coins + 11);
+  EXPECT_FALSE(CanTap("Checkpoint1/Claim"));
 }
 
 TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
@@ -388,6 +422,15 @@ TEST_F(RaceSoloMishaps, ASwitchedOffRaceHidesItsButton) {
   EXPECT_TRUE(log_.Contains("Hiding event \"RaceSolo\" Button because event is disabled."));
   EXPECT_FALSE(button().node().active_in_hierarchy());
   EXPECT_FALSE(race().IsParticipating());
+}
+
+TEST_F(RaceSoloMishaps, ALadderTextThatCannotBeReadGivesTheBuiltInLadder) {
+  SetRemote("win_streak_first_event_difficulty_variation_and_rewards", R"({"LevelBracketConfigs": [)");
+  StartInMenu(kUnlockingLevelIndex);
+  EXPECT_EQ(log_.TakeErrors("Error getting event \"RaceSolo\" configuration. Will use a default one instead."), 1);
+  ASSERT_TRUE(race().IsParticipating());
+  EXPECT_EQ(race().CurrentEntryCheckpoints().size(), 10u);
+  EXPECT_EQ(race().CurrentEntryMaxScore(), 35);
 }
 
 TEST_F(RaceSoloMishaps, ABadScheduleKeepsTheRaceClosed) {
