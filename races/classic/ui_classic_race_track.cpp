@@ -149,9 +149,10 @@ UIClassicRaceTrack& AddClassicRaceTrack(Node& parent, float width) {
   for (std::string_view art : kClassicRaceMedals) medal_icons.push_back(&kit::AddIcon(medals, art, kMedalSize).node());
 
   Node& prize = kit::AddNode(finish, "Prize", {kFinishWidth, 96}, {});
-  Image& prize_icon = kit::AddIcon(prize, kClassicRacePrizes[0], kPrizeSize, {-10, 0});
-  kit::PlateButton& info = kit::AddRoundButton(prize, "PrizeInfo", "icons/info", Tone::Neutral, 64, {60, 26});
-  kit::PlateButton& claim = kit::AddButton(prize, "Claim", "Claim", Tone::Go, {170, 84}, {10, -6});
+  // Past the finish line the prize; the claim takes the racer's place before it, which is empty by then.
+  Image& prize_icon = kit::AddIcon(prize, kClassicRacePrizes[0], kPrizeSize, {30, 0});
+  kit::PlateButton& info = kit::AddRoundButton(prize, "PrizeInfo", "icons/info", Tone::Neutral, 64, {80, 26});
+  kit::PlateButton& claim = kit::AddButton(prize, "Claim", "Claim", Tone::Go, {170, 84}, {-190, 0});
   claim.plate().node().Add<kit::Pulse>(0.08f);
   RewardsListView& bubble = AddRewardsBubble(prize_icon.node(), BubbleSide::Above, {0, 0, anchor::kTop});
 
