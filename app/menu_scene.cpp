@@ -11,6 +11,7 @@
 #include "races/classic/classic_race_manager.h"
 #include "races/classic/classic_race_menu_link.h"
 #include "races/classic/ui_classic_race_button.h"
+#include "races/classic/ui_classic_race_start_game.h"
 #include "races/solo/race_solo_manager.h"
 #include "races/solo/race_solo_pop_up_entry.h"
 #include "races/solo/ui_race_solo_button.h"
@@ -46,8 +47,10 @@ void AddHomeButtons(Home& home) {
     return race && race->EventEnabled() && race->PlayClassicRaceHomeAnimations();
   });
 
-  // Right: the three offers.
+  // Right: the three offers, then the classic race's reminder.
   AddHomeOfferButtons(home);
+  auto& reminder = home.AddButton<UIClassicRaceStartGame>(Home::Side::Right, "ClassicRaceReminder");
+  home.OnInit.Add([&reminder] { reminder.Refresh(); });
 }
 
 // Built anew at each opening; a purchase takes the player back to the level page.

@@ -8,6 +8,7 @@
 #include "races/classic/ui_classic_race_button.h"
 #include "races/classic/ui_classic_race_onboarding_popup.h"
 #include "races/classic/ui_classic_race_progression_screen.h"
+#include "races/classic/ui_classic_race_start_game.h"
 #include "races/classic/ui_classic_race_track.h"
 #include "races/opponents/social_event_store.h"
 #include "shop/rewards/shop_reward_screen_view.h"
@@ -200,6 +201,29 @@ TEST_F(ClassicRaceJourney, BelowItsLevelTheButtonIsLockedAndDeaf) {
   EXPECT_EQ(button().layout().level_lock_label.text(), "25");
   EXPECT_FALSE(CanTap("ClassicRace/Open"));
   EXPECT_FALSE(screen<UIClassicRaceOnboardingPopup>().IsVisible());
+}
+
+TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace) {
+  StartInMenu();
+  CloseEverything();
+  UIClassicRaceStartGame& reminder = *Home::FindButton<UIClassicRaceStartGame>();
+  EXPECT_TRUE(CanTap("ClassicRaceReminder/JoinRace"));
+  Tap("ClassicRaceReminder/JoinRace");
+  WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+  ASSERT_TRUE(race().IsParticipating());
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  EXPECT_TRUE(CanTap("ClassicRaceReminder/RaceTime"));
+  EXPECT_TRUE(Sees("1d 19h"));
+
+  // A reminder that still offers the join, as one that was not refreshed would.
+  Win();
+  CloseEverything();
+  const int entry = race().CurrentEntryEntryIndex();
+  reminder.OnJoinRaceButtonClicked();
+  EXPECT_TRUE(race().IsParticipating());
+  EXPECT_EQ(race().CurrentEntryEntryIndex(), entry);
+  EXPECT_EQ(race().CurrentEntryPlayerScore(), 1);
 }
 
 }  // namespace

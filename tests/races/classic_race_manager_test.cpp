@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/player/player_service.h"
+#include "platform/draw/text.h"
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/wall_clock.h"
+#include "races/classic/ui_classic_race_player_info.h"
+#include "races/classic/ui_classic_race_start_game.h"
 #include "races/opponents/social_event_store.h"
 #include "tests/support/services_test.h"
 
@@ -248,6 +251,24 @@ TEST_F(ClassicRaceTest, AStateThatCannotBeReadStartsAfresh) {
   EXPECT_FALSE(Race().IsParticipating());
   // The store's record of the lost entry is emptied, so that it cannot come back.
   EXPECT_TRUE(MetaCacheModule::Instance()->Find("CoinsRace")->players_data.empty());
+}
+
+// From the last place up: those short of the target, the finish line, and those who reached it.
+TEST_F(ClassicRaceTest, TheStartListPutsTheFinishLineBelowTheFinishers) {
+  Race().Join();
+  WinLevels(6);
+  SetOpponents({10, 3, 10, 0});
+  Race().OnLevelLost();
+  Node& container = root().AddChild("List");
+  auto& list = container.Add<UIClassicRaceStartGameList>(container);
+  list.Refresh();
+  std::vector<std::string> shown;
+  for (const Node* child : container.children()) {
+    const auto* card = child->Get<UIClassicRacePlayerInfo>();
+    shown.push_back(card ? card->name_label().text() : std::string(child->name()));
+  }
+  const auto nickname = [](int position) { return Entry().sorted_participants[std::size_t(position)].nickname; };
+  EXPECT_EQ(shown, (std::vector<std::string>{nickname(4), nickname(3), "You", "FinishLine", nickname(1), nickname(0)}));
 }
 
 }  // namespace
