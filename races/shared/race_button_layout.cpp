@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kIconSize = 122;
 constexpr kit::Spot kIconSpot{0, 18};
-// Toward the middle of the screen.
-constexpr kit::Spot kSourceSpot{-210, 0};
+// Toward the middle of the screen: the races stand in the home page's left column.
+constexpr kit::Spot kSourceSpot{210, 0};
 constexpr Color kLockedTint = Color::Hex(0xb9b3cf, 0.7f);
 
 Node& AddPillWord(Node& pill, std::string_view word, Tone tone) {
@@ -75,7 +75,7 @@ RaceButtonLayout BuildRaceButtonLayout(Node& slot, std::string name, std::string
   Node& flights = kit::AddNode(slot, "Flights", {}, {0, 30});
   Node& source = kit::AddNode(flights, "Source", {}, kSourceSpot);
   Node& target = kit::AddNode(flights, "Target", {}).SetAngle(-20);
-  Text& quantity = kit::AddLabel(slot, "", theme::kHeading, {kSourceSpot.x - 115, 30});
+  Text& quantity = kit::AddLabel(slot, "", theme::kHeading, {kSourceSpot.x + 115, 30});
   quantity.node().SetActive(false);
   auto& animator = slot.Add<MetaButtonAnimation>(MetaButtonAnimation::Parts{
       bar, side.icon.node(), quantity, source, target, target.Add<ParticleImage>(LandingBurst()), Sprite(point_art)});
