@@ -11,6 +11,7 @@
 #include "races/classic/ui_classic_race_start_game.h"
 #include "races/classic/ui_classic_race_track.h"
 #include "races/opponents/social_event_store.h"
+#include "shop/daily/daily_rewards_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
 #include "tests/support/level_test.h"
 
@@ -206,7 +207,6 @@ TEST_F(ClassicRaceJourney, BelowItsLevelTheButtonIsLockedAndDeaf) {
 TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace) {
   StartInMenu();
   CloseEverything();
-  UIClassicRaceStartGame& reminder = *Home::FindButton<UIClassicRaceStartGame>();
   EXPECT_TRUE(CanTap("ClassicRaceReminder/JoinRace"));
   Tap("ClassicRaceReminder/JoinRace");
   WaitFor<UIClassicRaceProgressionScreen>("the race screen");
@@ -220,10 +220,112 @@ TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace
   Win();
   CloseEverything();
   const int entry = race().CurrentEntryEntryIndex();
-  reminder.OnJoinRaceButtonClicked();
+  Home::FindButton<UIClassicRaceStartGame>()->OnJoinRaceButtonClicked();
   EXPECT_TRUE(race().IsParticipating());
   EXPECT_EQ(race().CurrentEntryEntryIndex(), entry);
   EXPECT_EQ(race().CurrentEntryPlayerScore(), 1);
+}
+
+// A claim of a place whose rewards list is empty shows no empty reward screen, and leaves the race at once.
+TEST_F(ClassicRaceJourney, AClaimOfNothingLeavesAtOnce) {
+  SetRemote("coins_race_difficulty_and_rewards", R"({"RewardsByDifficulty": [{"RewardsByRank": [{}, {}, {}]}]})");
+  Join();
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  Win();
+  Win();
+  WaitFor<UIClassicRaceProgressionScreen>("the won race");
+  const int coins = Coins();
+  Tap("Track1/Claim");
+  RunFor(2);
+  EXPECT_FALSE(screen<ShopRewardScreenView>().IsVisible());
+  EXPECT_FALSE(progression().IsVisible());
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_FALSE(progression().IsClaimingRewards());
+  EXPECT_EQ(Coins(), coins);
+}
+
+// Shown again with nothing new, every track is still at once; a redraw in the middle of a run stops the tracks.
+TEST_F(ClassicRaceJourney, TheRaceScreenRedrawsSafelyStillOrRunning) {
+  Join();
+  EXPECT_FALSE(progression().IsAnimating());
+  EXPECT_EQ(progression().tracks().size(), 5u);
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  Tap("ClassicRace/Open");
+  WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+  EXPECT_FALSE(progression().IsAnimating());
+  EXPECT_EQ(progression().tracks().size(), 5u);
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+
+  MoveOpponents({1, 1, 0, 0});
+  Win();
+  CloseEverything();
+  Tap("ClassicRace/Open");
+  RunUntil([] { return progression().IsAnimating(); }, "the tracks to run");
+  progression().UpdateStateAndDisplay(race());
+  EXPECT_FALSE(progression().IsAnimating());
+  RunFor(2);
+  EXPECT_EQ(progression().tracks().size(), 5u);
+  EXPECT_FALSE(progression().tracks()[0]->track_styler().IsAnimating());
+}
+
+// Over a running race the invitation stays away, and the queue goes on behind it.
+TEST_F(ClassicRaceJourney, ARefusedInvitationHoldsUpNoOtherScreen) {
+  Join();
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  OverlayUIManager& overlays = *OverlayUIManager::Instance();
+  overlays.TryShowOverlayUIOrAddOnQueue<UIClassicRaceOnboardingPopup>(true, false);
+  RunFor(1);
+  EXPECT_TRUE(log_.Contains("Will not open onboarding popup"));
+  EXPECT_FALSE(screen<UIClassicRaceOnboardingPopup>().IsVisible());
+  // Lower in the list than the invitation, so that it would wait for ever behind one that never hid.
+  overlays.TryShowOverlayUIOrAddOnQueue<DailyRewards_Panel>(true, false);
+  RunFor(1);
+  EXPECT_TRUE(screen<DailyRewards_Panel>().IsVisible());
+}
+
+// Pop-ups outlive the menu: the race screen shown inside a level redraws without a home button to refresh.
+TEST_F(ClassicRaceJourney, TheRaceScreenInsideALevelLeavesTheMenuAlone) {
+  Join();
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
+  OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIClassicRaceProgressionScreen>(true, false);
+  WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+  progression().UpdateStateAndDisplay(race());
+  Tap("ClassicRaceProgression/Close");
+  RunFor(1);
+  EXPECT_TRUE(race().IsParticipating());
+  EXPECT_EQ(progression().tracks().size(), 5u);
+}
+
+// A join that the race refuses leaves the invitation, and shows no race that would never load.
+TEST_F(ClassicRaceJourney, ARefusedJoinOpensNoRaceScreen) {
+  StartInMenu();
+  WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
+  ServiceSettings::Instance().online = false;
+  RunFor(0.5);
+  Tap("ClassicRaceOnboarding/Join");
+  RunFor(2);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_FALSE(progression().IsVisible());
+  EXPECT_FALSE(screen<UIClassicRaceOnboardingPopup>().IsVisible());
+}
+
+// The level that unlocks the race gives back a button that takes touches, without its lock.
+TEST_F(ClassicRaceJourney, TheButtonWakesUpWhenTheRaceUnlocks) {
+  StartInMenu(23);
+  CloseEverything();
+  EXPECT_TRUE(button().layout().lock.active_self());
+  EXPECT_FALSE(CanTap("ClassicRace/Open"));
+  PlayerService::Instance()->SetLevel(24);
+  RunFor(2);
+  EXPECT_FALSE(button().layout().lock.active_self());
+  Tap("ClassicRace/Open");
+  WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
 }
 
 }  // namespace
