@@ -291,9 +291,13 @@ TEST_F(ShippedGuidance, TeachesTheThrowAndThenTheSwap) {
   EXPECT_TRUE(player_.Throw(1));
   player_.Settle();
   EXPECT_EQ(TutorialService::Instance()->GetCurrentTutorialStep()->goal, ETutorialGoal::Swap);
+  // The swap it teaches must be seen to change something: the deal holds a stack of each kind here.
+  const std::string spare = NextStack();
+  EXPECT_NE(CurrentStack().front(), spare.front()) << CurrentStack() << " and " << spare;
   player_.Swap();
   RunFor(0.5);
   EXPECT_FALSE(TutorialService::Instance()->IsActive());
+  EXPECT_EQ(CurrentStack(), spare);
 }
 
 TEST_F(ShippedGuidance, IntroducesTheThirdStackOnTheLevelWhereItFirstAppears) {
