@@ -216,7 +216,8 @@ TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace
   EXPECT_TRUE(CanTap("ClassicRaceReminder/RaceTime"));
   EXPECT_TRUE(Sees("1d 19h"));
 
-  // A reminder that still offers the join, as one that was not refreshed would.
+  // A reminder that still offers the join, as one that was not refreshed would. The menu is built anew after the
+  // level, so the reminder is found again.
   Win();
   CloseEverything();
   const int entry = race().CurrentEntryEntryIndex();
