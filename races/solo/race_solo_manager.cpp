@@ -71,7 +71,7 @@ void RaceSoloManager::Initialize() {
   const DateTime now = DateTime::UtcNow();
   CacheAvailability(now);
   if (!EventEnabled()) {
-    SetEventAvailable(false);
+    SetAvailable(false);
     node().SetActive(false);
     AbandonInitializing();
     // The button is built hidden, but one shown before the race was switched off must go too.
@@ -128,11 +128,17 @@ void RaceSoloManager::CacheAvailability(DateTime now) {
   const LastRaceSoloEntry& last = state_.last_entry_state;
   const bool available = open && (state_.is_participating || state_.event_entries_count == 0 ||
                                   !open->Is(last.week_in_year_index, last.event_in_week_index));
-  SetEventAvailable(available);
+  SetAvailable(available);
   if (!available) return;
   const RaceLock lock = CurrentLock();
   state_.is_locked = lock.is_locked;
   state_.is_lock_visible = lock.is_lock_visible;
+}
+
+void RaceSoloManager::SetAvailable(bool is_available) {
+  if (IsEventAvailable() == is_available) return;
+  SetEventAvailable(is_available);
+  IsEventAvailableWithoutConsideringConnectivityChanged(is_available);
 }
 
 void RaceSoloManager::OnUpdate() {

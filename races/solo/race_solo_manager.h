@@ -76,6 +76,8 @@ class RaceSoloManager : public FunctioningSingletonMB<RaceSoloManager>, public R
   RaceSoloEndStates CurrentEntryEndState() const;
   int CurrentEntryLevelsPlayedSinceLastTimeRewardBecameAvailableCount() const;
   bool IsEventAvailableWithoutConsideringConnectivity() const { return IsEventAvailable(); }
+  // Raised with IsEventAvailableChanged: the race needs no connection.
+  Signal<bool> IsEventAvailableWithoutConsideringConnectivityChanged;
   // The solo race needs no connection.
   static bool IsConnected() { return true; }
   bool CouldPlayerJoinIfConnected() const { return CanPlayerJoin(); }
@@ -104,6 +106,7 @@ class RaceSoloManager : public FunctioningSingletonMB<RaceSoloManager>, public R
   // The ladder and its difficulty index for a new entry in that slot.
   std::pair<DifficultyVariation, int> GetNextConfigurationAndConfigurationIndex(int event_index) const;
   void CacheAvailability(DateTime now);
+  void SetAvailable(bool is_available);
   void ApplyNewSessionRules(DateTime now);
   void OnLevelResult(RaceSoloScoreEvent score_event);
   enum class Ending { WonInGame, WonOffline, TimedOutInGame, TimedOutOffline };

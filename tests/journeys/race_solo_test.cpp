@@ -234,6 +234,24 @@ TEST_F(RaceSoloJourney, AClaimedChestPaysOnceAndAWonLadderEndsTheRace) {
   EXPECT_FALSE(race().CurrentEntryIsRewardAvailable());
   // A won race with nothing left to claim has no button.
   EXPECT_FALSE(button().node().active_in_hierarchy());
+
+  // It stays while its window is open, and is left when the window closes after a level played for nothing.
+  Tap("Play");
+  WaitForScene("Game");
+  RunFor(3);
+  if (CanTap("Continue")) Tap("Continue");
+  Tap("Settings");
+  Tap("SettingsPanel/Home");
+  WaitForText("Quit level?");
+  RunFor(0.5);
+  Tap("Confirm");
+  WaitForScene("Menu");
+  CloseEverything();
+  EXPECT_TRUE(race().IsParticipating());
+  AdvanceClock(TimeSpan::FromDays(3));
+  RunFor(1);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_EQ(race().state().last_entry_state.end_state, RaceSoloEndStates::Won);
 }
 
 TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart) {
