@@ -736,6 +736,22 @@ bool ClassicRaceManager::ShouldDisplayButton() const {
   return EventEnabled() && (IsParticipating() || IsLockVisible());
 }
 
+bool ClassicRaceManager::HasJoinReminderBeenScheduled() {
+  return StoredSettings::Instance().GetInt("CLASSIC_RACE_EVENT_HAS_JOIN_REMINDER_BEEN_SCHEDULED") != 0;
+}
+
+void ClassicRaceManager::SetHasJoinReminderBeenScheduled(bool scheduled) {
+  StoredSettings::Instance().SetInt("CLASSIC_RACE_EVENT_HAS_JOIN_REMINDER_BEEN_SCHEDULED", scheduled ? 1 : 0);
+}
+
+bool ClassicRaceManager::HasClaimReminderBeenScheduled() {
+  return StoredSettings::Instance().GetInt("CLASSIC_RACE_EVENT_HAS_CLAIM_REMINDER_BEEN_SCHEDULED") != 0;
+}
+
+void ClassicRaceManager::SetHasClaimReminderBeenScheduled(bool scheduled) {
+  StoredSettings::Instance().SetInt("CLASSIC_RACE_EVENT_HAS_CLAIM_REMINDER_BEEN_SCHEDULED", scheduled ? 1 : 0);
+}
+
 // --- State
 
 std::span<const ClassicRaceParticipant> ClassicRaceManager::CurrentEntryParticipants() const {

@@ -101,6 +101,12 @@ class ClassicRaceManager : public FunctioningSingletonMB<ClassicRaceManager>, pu
   void DisplayAsNotParticipating(UIClassicRaceButton& button) const;
   bool ShouldDisplayButton() const;
 
+  // Kept for reminders that the game does not schedule.
+  static bool HasJoinReminderBeenScheduled();
+  static void SetHasJoinReminderBeenScheduled(bool scheduled);
+  static bool HasClaimReminderBeenScheduled();
+  static void SetHasClaimReminderBeenScheduled(bool scheduled);
+
   // --- State
   const ClassicRaceState& state() const { return state_; }
   bool IsParticipating() const { return state_.is_participating_in_race; }

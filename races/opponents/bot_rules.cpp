@@ -6,6 +6,7 @@
 
 #include "platform/base/random.h"
 #include "platform/storage/json.h"
+#include "platform/storage/stored_settings.h"
 
 namespace brim {
 namespace {
@@ -93,6 +94,10 @@ int CalculateScoreToAdd(const SocialEventBotsConfig& rules, int difficulty, doub
   return points;
 }
 
+int GetEventElapsedTime(int duration, DateTime end_date) {
+  return duration - static_cast<int>((end_date - DateTime::UtcNow()).TotalMinutes());
+}
+
 }  // namespace BotEvent
 
 namespace SocialEventsDifficultyHelper {
@@ -106,6 +111,13 @@ int GetNextDifficulty(int current_difficulty, int max_difficulty, int increase_m
     next = current_difficulty;
   }
   return std::clamp(next, 0, std::max(max_difficulty, 0));
+}
+
+void SetNextDifficulty(std::string_view player_pref_id, int max_difficulty, int increase_min_rank, int stay_min_rank,
+                       int final_rank) {
+  StoredSettings& settings = StoredSettings::Instance();
+  settings.SetInt(player_pref_id, GetNextDifficulty(settings.GetInt(player_pref_id, 0), max_difficulty,
+                                                    increase_min_rank, stay_min_rank, final_rank));
 }
 
 }  // namespace SocialEventsDifficultyHelper

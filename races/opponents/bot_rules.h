@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/time/date_time.h"
+
 namespace brim {
 
 class Random;
@@ -55,6 +57,9 @@ int DrawGamePoints(float amount, Random& random);
 int CalculateScoreToAdd(const SocialEventBotsConfig& rules, int difficulty, double hours_away,
                         bool update_after_winning_game, Random& random);
 
+// `duration` minutes less the whole minutes from `end_date` to now.
+int GetEventElapsedTime(int duration, DateTime end_date);
+
 }  // namespace BotEvent
 
 namespace SocialEventsDifficultyHelper {
@@ -63,6 +68,9 @@ namespace SocialEventsDifficultyHelper {
 // [0, max_difficulty].
 int GetNextDifficulty(int current_difficulty, int max_difficulty, int increase_min_rank, int stay_min_rank,
                       int final_rank);
+// Replaces the stored integer `player_pref_id` (0 when absent) by its next difficulty, capped by `max_difficulty`.
+void SetNextDifficulty(std::string_view player_pref_id, int max_difficulty, int increase_min_rank, int stay_min_rank,
+                       int final_rank);
 
 }  // namespace SocialEventsDifficultyHelper
 
