@@ -68,6 +68,13 @@ std::string ClassicRaceManager::EventLogName(std::string_view event_id, bool cap
 void ClassicRaceManager::OnStart() {
   TryLoadState(state_);
   Initialize();
+  should_reinitialize_on_scene_load_ = true;
+}
+
+void ClassicRaceManager::OnSceneLoaded() {
+  if (!should_reinitialize_on_scene_load_) return;
+  SetInitialized(false);
+  Initialize();
 }
 
 void ClassicRaceManager::Initialize() {

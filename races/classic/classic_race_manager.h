@@ -63,6 +63,8 @@ class ClassicRaceManager : public FunctioningSingletonMB<ClassicRaceManager>, pu
   ClassicRaceManager();
 
   void Initialize();
+  // Initialises anew with fresh settings; nothing in the game asks for it.
+  void OnSceneLoaded();
   bool TryCacheConfigParameters();
   const ClassicRaceConfigParameters& config() const { return config_parameters_; }
 
@@ -195,6 +197,7 @@ class ClassicRaceManager : public FunctioningSingletonMB<ClassicRaceManager>, pu
   DateTime last_sync_time_;
   bool should_compensate_for_timing_out_in_level_ = false;
   bool is_new_session_ = true;
+  bool should_reinitialize_on_scene_load_ = false;
   bool has_onboarding_popup_been_shown_ = false;
   float update_button_cd_ = kButtonRefreshSeconds;
   ClassicRaceScreensToOpen screen_to_open_ = ClassicRaceScreensToOpen::None;

@@ -316,6 +316,19 @@ TEST_F(ClassicRaceJourney, ARefusedJoinOpensNoRaceScreen) {
   EXPECT_FALSE(screen<UIClassicRaceOnboardingPopup>().IsVisible());
 }
 
+TEST_F(ClassicRaceJourney, SwitchedOffTheRaceShowsNowhere) {
+  SetRemote("coins_race_enabled", "false");
+  StartInMenu();
+  CloseEverything();
+  EXPECT_FALSE(race().node().active_self());
+  EXPECT_FALSE(button().node().active_self());
+  EXPECT_FALSE(CanTap("ClassicRaceReminder/JoinRace"));
+  Win();
+  CloseEverything();
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_FALSE(button().node().active_self());
+}
+
 // The level that unlocks the race gives back a button that takes touches, without its lock.
 TEST_F(ClassicRaceJourney, TheButtonWakesUpWhenTheRaceUnlocks) {
   StartInMenu(23);
