@@ -43,10 +43,9 @@ namespace {
 Node& AddJoinReminder(Node& slot, kit::PlateButton*& button) {
   Node& node = kit::AddLayer(slot, "JoinRaceReminder");
   const kit::SideButton join = kit::AddSideButton(node, "JoinRace", kClassicRaceIcon, Tone::Go);
-  join.label.SetText("Join!");
   button = &join.button;
-  Text& time = kit::AddFittedLabel(join.button.plate().node(), "", theme::kNumber.Sized(30), 150, {0, -74});
-  node.Add<UIClassicRaceReminder>(UIClassicRaceReminder::Kind::JoinRace, time);
+  kit::AddTag(join.button.plate().node(), "Join!", Tone::Go, {0, 6, anchor::kTop});
+  node.Add<UIClassicRaceReminder>(UIClassicRaceReminder::Kind::JoinRace, join.label);
   return node;
 }
 

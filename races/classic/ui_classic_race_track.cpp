@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRewardedPlaces = 3;
 constexpr float kTrackHeight = 150;
-constexpr float kCardWidth = 370;
+constexpr float kCardWidth = 400;
 constexpr float kFinishWidth = 190;
 constexpr float kRacerSize = 104;
 constexpr float kMedalSize = 88;
