@@ -72,10 +72,17 @@ const LivesBlueprint& LivesService::GetLivesBlueprint() {
 }
 
 void LivesService::CreditTimeAway() {
-  const std::optional<DateTime> last_refill = Player().TryGetLastLivesRefillDateTime();
+  std::optional<DateTime> last_refill = Player().TryGetLastLivesRefillDateTime();
   if (!last_refill) return LogError("[Lives] expected LastLivesRefillDateTime at session start");
 
   const DateTime now = DateTime::Now();
+  if (*last_refill > now) {
+    // The clock was turned back. Counting from a refill that now lies ahead would keep the player waiting for as long
+    // as it was turned, so the wait for the next life starts afresh.
+    LogInfo("[Lives] last refill {} lies ahead of the clock; counting from now", last_refill->ToText());
+    last_refill = now;
+    Player().SaveLastLivesRefillDateTime(now);
+  }
   const int interval = GetLivesBlueprint().lives_refill_interval_in_seconds;
   const std::int64_t elapsed = (now - *last_refill).WholeSeconds();
   const std::int64_t remainder = (elapsed % interval + interval) % interval;
@@ -169,6 +176,8 @@ void LivesService::TryRefillAllLivesWithCoins() {
 
 void LivesService::SpendLife(std::string_view occasion, std::string_view item_type) {
   LogInfo("[Lives] {}", occasion);
+  // A retry takes the life of the attempt it ends, so the new attempt may be played on none; leaving it costs nothing.
+  if (Player().GetLives() <= 0 && !IsUnlimitedLivesActive()) return LogInfo("[Lives] no life left to spend");
   Player().DecreaseLives(item_type, kLives);
 }
 

@@ -177,7 +177,9 @@ TEST_F(LivesTest, TimeAwayBringsLivesAndLeavingALevelCostsOne) {
                         {3700, true, 3, 1700},
                         {1800, true, 2, 1800},
                         {1e7, true, 5, 0},
-                        {-5000, false, 2, 6800}}) {
+                        // A clock turned back starts the wait afresh rather than adding the hours it was turned.
+                        {-5000, false, 2, 1800},
+                        {-5e6, true, 1, 1800}}) {
     SCOPED_TRACE(c.seconds_away);
     PlayerData data;
     data.has_granted_initial_lives = true;
@@ -213,6 +215,13 @@ TEST_F(LivesTest, TheCountdownRunsFromTheFirstLossUntilLivesAreFull) {
   EXPECT_EQ(Player().GetLives(), 5);
   EXPECT_FALSE(Lives().RefillCountdownTimer());
   EXPECT_EQ(countdowns.heard.size(), 2u);
+}
+
+TEST_F(LivesTest, LeavingAnAttemptStartedWithTheLastLifeCostsNothing) {
+  while (Player().GetLives() > 0) Lives().DecreaseLivesOnLevelRetry();
+  Lives().DecreaseLivesOnLevelQuit();
+  EXPECT_EQ(Player().GetLives(), 0);
+  EXPECT_EQ(log_.TakeErrors(), 0);
 }
 
 TEST_F(LivesTest, ACoinRefillChargesOnlyWhenItGivesSomething) {
