@@ -93,6 +93,8 @@ class Driver {
 
   // --- Looking
 
+  // The game has started and no curtain hides its scene.
+  bool IsSceneInView();
   bool CanTap(std::string_view name);
   // Whether a visible text contains this one.
   bool Sees(std::string_view text);
@@ -102,7 +104,6 @@ class Driver {
   // What can be pressed and read now, for error messages.
   std::string DescribeView();
   void AwaitPointer();
-  bool IsSceneInView();
 
   EngineConfig config_;
   GameOptions options_{.skip_loading = true};

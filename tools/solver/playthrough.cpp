@@ -17,6 +17,8 @@ constexpr std::array kDismissals{"Close", "Continue", "Claim", "Skip"};
 // Looking for them walks the whole scene, so it is not done every frame.
 constexpr int kFramesBetweenLooks = 10;
 
+}  // namespace
+
 // A highlight that waits for a throw lets the touches through its holes.
 bool IsPlayersTurn() {
   const TutorialStep* step = RunningLevel().GetCurrentTutorialStep();
@@ -25,8 +27,6 @@ bool IsPlayersTurn() {
                         overlays.OverlayOnForeground() == overlays.GetOverlayUIOrNull<UIAdvanceHighlightPanel>();
   return InputService::Instance()->IsEnable() && is_clear && !(step && step->goal == ETutorialGoal::AutoSkip);
 }
-
-}  // namespace
 
 int CountThrows(std::string_view line) { return static_cast<int>(line.size() - std::ranges::count(line, kSwapAction)); }
 

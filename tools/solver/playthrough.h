@@ -13,6 +13,8 @@ namespace brim {
 inline constexpr char kSwapAction = 's';
 constexpr char ThrowAction(int column) { return static_cast<char>('0' + column); }
 int CountThrows(std::string_view line);
+// In the running level: the input is on and nothing but a highlight that waits for a throw covers the board.
+bool IsPlayersTurn();
 
 class Playthrough {
  public:
