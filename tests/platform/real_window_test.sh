@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# usage: real_window_test.sh GAME DRIVER
-# Plays the game in a real window on a virtual display: the mouse clicks Settings and then the Sound switch, and
-# SIGTERM ends the game. The save must then hold the switch turned off, which shows that the window's clicks reach the
-# controls and that the game saves when it is told to end. The driver says where the two controls are.
+# usage: real_window_test.sh GAME DRIVER CLOSE_WINDOW
+# Plays the game in a real window on a virtual display. A new player wins level 1 with the mouse and closes the window;
+# the next start opens level 2. There the mouse turns the sound off from Settings, and SIGTERM ends the game: the save
+# must hold the switch turned off. So the window's presses, drags and clicks reach the game, and the game saves both
+# when its window is closed and when it is told to end. The driver, in a window of the same size, says where to click.
 set -euo pipefail
 game=$1
 driver=$2
+close_window=$3
 
 if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   echo "skipped: needs xvfb-run and xdotool (scripts/setup xvfb xauth xdotool)"
@@ -36,43 +38,102 @@ wait_for() {
 
 # The libraries of the graphics stack do not free everything; the game's own leaks are caught by the other tests.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-"$game" --data-dir "$folder/data" 2>"$folder/log" &
-pid=$!
+analytics=$folder/data/analytics.jsonl
 
-wait_for 30 "a window" xdotool search --name '^Brimtower$'
-window=$(xdotool search --name '^Brimtower$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-((HEIGHT * 9 == WIDTH * 16)) || fail "The window is ${WIDTH}x$HEIGHT, not 9:16."
+# Starts the game and waits for its window.
+start_game() {
+  "$game" --data-dir "$folder/data" 2>>"$folder/log" &
+  pid=$!
+  wait_for 30 "a window" xdotool search --name '^Brimtower$'
+  window=$(xdotool search --name '^Brimtower$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  ((HEIGHT * 9 == WIDTH * 16)) || fail "The window is ${WIDTH}x$HEIGHT, not 9:16."
+}
 
-# Where the driver, in a window of the same size, finds a widget: its point in canvas units.
+# Waits for the game to end by itself, which it must do without an error.
+await_end() {
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  ((status == 0)) || fail "$1 ended the game with status $status."
+}
+
+start_game
+
+# Where the driver, in a window of the same size, finds the level's spots and the widgets: canvas units, 1920 high,
+# from the centre, y up. It plays the same first level to reach the same screens.
 positions=$("$driver" - <<END
 window $WIDTH $HEIGHT
+scene Game
+spots
+throw 1
+settle
+wait 3
+swap
+settle
+wait 3
+throw 0
+settle
+wait 3
+throw 0
+settle
+wait 4
+restart
 widgets
 tap Settings
 wait 1
 widgets
 END
 )
-# click NAME: clicks the widget's centre, turning canvas units (1920 high, from the centre, y up) into pixels.
-click() {
+# pixels NAME: the point the driver printed as "NAME at X Y", as pixels of the window.
+pixels() {
   local x y
-  read -r x y < <(awk -v name="/$1 at" 'index($0, name) { print $(NF - 1), $NF; exit }' <<<"$positions")
-  [[ -n $x ]] || fail "The driver knows no widget $1."
-  xdotool mousemove --window "$window" $((WIDTH / 2 + x * HEIGHT / 1920)) $((HEIGHT / 2 - y * HEIGHT / 1920)) click 1
+  read -r x y < <(awk -v name="$1 at" 'index($0, name) { print $(NF - 1), $NF; exit }' <<<"$positions")
+  [[ -n $x ]] || fail "The driver knows no $1."
+  echo $((WIDTH / 2 + x * HEIGHT / 1920)) $((HEIGHT / 2 - y * HEIGHT / 1920))
+}
+click() {
+  read -r x y < <(pixels "$1")
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+# throw COLUMN: drags the holder's stack in front of the lane, in a few steps as a hand would.
+throw() {
+  local from_x from_y to_x to_y step
+  read -r from_x from_y < <(pixels holder)
+  read -r to_x to_y < <(pixels "lane$1")
+  xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1
+  for step in 1 2 3 4; do
+    sleep 0.05
+    xdotool mousemove --window "$window" $((from_x + (to_x - from_x) * step / 4)) $((from_y + (to_y - from_y) * step / 4))
+  done
+  xdotool mouseup 1
 }
 
-# A slow frame is clamped, so on a busy machine the game's clock runs behind the wall clock: the pauses are generous.
-wait_for 60 "a level" grep -q '"level_started"' "$folder/data/analytics.jsonl"
+wait_for 60 "level 1" grep -q '"level_started","parameters":{"level":1}' "$analytics"
+# Each action waits for the board, and for the first level's guide, to be ready for the next. A slow frame is clamped,
+# so on a busy machine the game's clock runs behind the wall clock: the pauses are generous.
 sleep 5
-click Settings
+throw 1
+sleep 5
+click next
+sleep 5
+throw 0
+sleep 5
+throw 0
+wait_for 30 "level 1 won" grep -q '"level_completed"' "$analytics"
+sleep 3
+"$close_window" "$window" || fail "The window could not be asked to close."
+await_end "Closing the window"
+
+start_game
+wait_for 60 "level 2 at the next start" grep -q '"level_started","parameters":{"level":2}' "$analytics"
+sleep 5
+click Hud/Header/SafeArea/Settings
 sleep 4
-click Sound
+click /Sound
 sleep 2
 
 kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "SIGTERM ended the game with status $status."
+await_end SIGTERM
 grep -q '"SoundState":false' "$folder/data/player_data.json" || fail "The save does not hold the sound turned off."
-echo "Clicked Settings and Sound; the game saved on SIGTERM."
+echo "Won level 1 by mouse, found level 2 after closing the window, and the game saved the sound on SIGTERM."

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "platform/draw/screen.h"
 #include "tools/driver/level_player.h"
 #include "tools/driver/level_report.h"
 
@@ -10,6 +11,7 @@ namespace brim {
 namespace {
 
 constexpr int kFarthestCoordinate = 1000;
+constexpr int kMostColumns = 16;
 
 LevelPlayer PlayerOf(const Call& call) {
   call.driver.game();
@@ -22,6 +24,24 @@ int Coordinate(const Call& call, std::size_t index) {
 
 void Throw(const Call& call) {
   if (!PlayerOf(call).Throw(Coordinate(call, 0))) throw DriverError("the stack was not thrown:\n" + DescribeLevel());
+}
+
+// In canvas units, as widgets are, for steering a real window.
+void PrintSpots(const Call& call) {
+  call.driver.game();
+  const auto print = [&](std::string_view name, Vec2 screen_point) {
+    const Vec2 point = Screen::Instance().ScreenToCanvas(screen_point);
+    call.out << fmt::format("{} at {} {}\n", name, RoundToInt(point.x), RoundToInt(point.y));
+  };
+  print("holder", LevelPlayer::HolderPoint());
+  print("next", LevelPlayer::NextStackPoint());
+  for (int column = 0; column < kMostColumns; ++column) {
+    try {
+      print(fmt::format("lane{}", column), LevelPlayer::LanePoint(column));
+    } catch (const std::runtime_error&) {
+      // The board has no cell in that column.
+    }
+  }
 }
 
 void PrintBoard(const Call& call) {
@@ -56,6 +76,7 @@ Commands LevelCommands() {
       {"settle", "Runs until the board is at rest or the level has ended.",
        [](const Call& call) { PlayerOf(call).Settle(); }},
       {"board", "Prints the cells, the holder, the goals, the moves and the state.", PrintBoard},
+      {"spots", "Prints where the holder, the next stack and each lane are.", PrintSpots},
   };
 }
 

@@ -32,6 +32,10 @@ Vec2 LevelPlayer::LanePoint(int column) {
   return OnScreen(point);
 }
 
+Vec2 LevelPlayer::HolderPoint() { return OnScreen(Holder().node().WorldPosition()); }
+
+Vec2 LevelPlayer::NextStackPoint() { return OnScreen(Holder().GetNextStackParent().WorldPosition()); }
+
 Vec2 LevelPlayer::CellPoint(Vec2Int coordinate) {
   const CellComponent* cell = RunningLevel().GetBoardController().GetCellComponent(coordinate);
   if (!cell) throw std::runtime_error(fmt::format("the board has no cell {},{}", coordinate.x, coordinate.y));
@@ -42,7 +46,7 @@ void LevelPlayer::Aim(int column) const {
   StepUntil(IsHolderAtRest, "the holder");
   const Vec2 lane = LanePoint(column);
   if (!Pointer::Instance().held()) {
-    Pointer::Instance().QueuePress(OnScreen(Holder().node().WorldPosition()));
+    Pointer::Instance().QueuePress(HolderPoint());
     DeliverInput();
   }
   Pointer::Instance().QueueMove(lane);
@@ -64,7 +68,7 @@ bool LevelPlayer::Throw(int column) const {
 
 void LevelPlayer::Swap() const {
   StepUntil(IsHolderAtRest, "the holder");
-  Tap(OnScreen(Holder().GetNextStackParent().WorldPosition()));
+  Tap(NextStackPoint());
 }
 
 void LevelPlayer::SwapWithThirdStack() const {

@@ -29,6 +29,9 @@ class LevelPlayer {
 
   // Screen points: on the track in front of a lane, and the middle of a cell.
   static Vec2 LanePoint(int column);
+  // The holder's stack, where a throw begins, and the next stack, which a tap swaps with it.
+  static Vec2 HolderPoint();
+  static Vec2 NextStackPoint();
   static Vec2 CellPoint(Vec2Int coordinate);
 
  private:
