@@ -62,8 +62,11 @@ void PlayerService::Init() {
   subscriptions_ += events::Subscribe<LevelStartedEvent>([this](const auto&) { ResetCoinUsageOnNewDay(); });
 }
 
-void PlayerService::Save() const {
-  if (DataService* files = DataService::Instance()) files->Save(data_);
+void PlayerService::Save() {
+  DataService* files = DataService::Instance();
+  if (!files || !files->Save(data_) || !is_first_launch_unsaved_) return;
+  StoredSettings::Instance().SetInt(kFirstLaunchKey, 1);
+  is_first_launch_unsaved_ = false;
 }
 
 void PlayerService::IncreaseCurrency(int amount, std::string_view item_type, std::string_view item_id, Reason reason) {
@@ -93,9 +96,10 @@ void PlayerService::CheckFirstLaunch() {
   if (stored.HasKey(kFirstLaunchKey)) return;
   data_.currency = 0;
   IncreaseCurrency(ABTestManager::Instance()->StartingCoins(), "Initial", kCoins);
-  // The flag lives in another file: were it stored alone, the next start would keep the record's default balance.
+  // The flag lives in another file: stored while the record is not, the next start would find the record's default
+  // balance in place of the starting one. So it waits for a save that works.
+  is_first_launch_unsaved_ = true;
   Save();
-  stored.SetInt(kFirstLaunchKey, 1);
 }
 
 void PlayerService::ResetCoinUsageOnNewDay() {

@@ -22,7 +22,8 @@ class PlayerService : public Service<PlayerService> {
   using Reason = ResourceFlowReason;
 
   void Init() override;
-  void Save() const;
+  // The first launch counts as over once a record of it is on the disk.
+  void Save();
 
   const PlayerData& GetPlayerData() const { return data_; }
   void SetPlayerData(PlayerData data) { data_ = std::move(data); }
@@ -103,6 +104,8 @@ class PlayerService : public Service<PlayerService> {
   int AddToStock(int product_id, int amount);
 
   PlayerData data_;
+  // The starting coins are granted, but no record of them has reached the disk yet.
+  bool is_first_launch_unsaved_ = false;
   Subscriptions subscriptions_;
 };
 

@@ -13,8 +13,8 @@ std::string FileOf(std::string_view key) { return fmt::format("{}.json", key); }
 
 }  // namespace
 
-void DataService::Save(const IData& data) {
-  DataFolder::Instance().Write(FileOf(data.GetDataKey()), data.ToJson().Dump());
+bool DataService::Save(const IData& data) {
+  return DataFolder::Instance().Write(FileOf(data.GetDataKey()), data.ToJson().Dump());
 }
 
 bool DataService::HasData(std::string_view key) const { return DataFolder::Instance().Exists(FileOf(key)); }

@@ -25,7 +25,8 @@ class IData {
 
 class DataService : public Service<DataService> {
  public:
-  void Save(const IData& data);
+  // Whether the file now holds it; on failure the old file stays.
+  bool Save(const IData& data);
 
   // A T with its defaults when there is no such record. T has a kTypeName and a static FromJson.
   template <class T>

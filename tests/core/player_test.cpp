@@ -116,6 +116,36 @@ TEST_F(PlayerTest, TheStartingCoinsAreGrantedOnceAndSurviveACrash) {
   EXPECT_EQ(Player().GetCurrency(), 3);
 }
 
+TEST_F(PlayerTest, TheFirstLaunchIsOverOnlyOnceItsSaveHasWorked) {
+  // The save fails while `full` holds; the stored settings are written all the same.
+  struct SaveDisk : FileSystem {
+    bool Write(const std::filesystem::path& file, std::string_view bytes) override {
+      return !(full && file.filename().string().starts_with("player_data")) && FileSystem::Write(file, bytes);
+    }
+    bool full = true;
+  };
+  const auto disk = std::make_shared<SaveDisk>();
+  config_.file_system = disk;
+  Relaunch();
+  Player().CheckFirstLaunch();
+  Player().SetCurrency(3);
+  Player().Save();
+  Step();
+  EXPECT_EQ(log_.TakeErrors(kSave), 2);
+
+  // Without its record, the start is a first one again.
+  Relaunch();
+  disk->full = false;
+  Player().CheckFirstLaunch();
+  EXPECT_EQ(Player().GetCurrency(), ABTestManager::Instance()->StartingCoins());
+  Player().SetCurrency(3);
+  Player().Save();
+  Step();
+  Relaunch();
+  Player().CheckFirstLaunch();
+  EXPECT_EQ(Player().GetCurrency(), 3);
+}
+
 TEST_F(PlayerTest, CoinsStopAtBothEndsWhileFlowsReportWhatWasAsked) {
   const EventRecorder<CurrencySpentEvent> spent;
   Player().SetCurrency(50);
