@@ -43,17 +43,36 @@ class StorageTest : public EngineTest {
   std::shared_ptr<FailingFileSystem> files_ = std::make_shared<FailingFileSystem>();
 };
 
-TEST_F(StorageTest, AWriteCutOffAtAnyStepLeavesAWholeFile) {
+TEST_F(StorageTest, AWriteCutOffAtAnyStepLeavesTheOldStateOrTheNewOneForTheNextStart) {
   // Write, sync, rename; only the folder's sync comes after the new file is in place.
   constexpr int kStepsToReplace = 3;
-  for (int steps = 0; steps <= kStepsToReplace; ++steps) {
-    files_->Recover();
-    ASSERT_TRUE(folder().Write("save", "the old text"));
-    files_->FailAfter(steps);
-    const bool replaced = steps == kStepsToReplace;
-    EXPECT_EQ(folder().Write("save", "the new text"), replaced);
-    EXPECT_EQ(folder().Read("save"), replaced ? "the new text" : "the old text");
-    EXPECT_EQ(log_.TakeErrors("Could not write"), replaced ? 0 : 1);
+  for (const bool is_first_write : {true, false}) {
+    for (int steps = 0; steps <= kStepsToReplace + 1; ++steps) {
+      SCOPED_TRACE(fmt::format("{} write cut off after {} steps", is_first_write ? "first" : "second", steps));
+      files_->Recover();
+      folder().Clear();
+      Restart();
+      if (!is_first_write) {
+        ASSERT_TRUE(folder().Write("save", "the old text"));
+        settings().SetString("key", "old");
+        settings().Flush();
+      }
+      files_->FailAfter(steps);
+      folder().Write("save", "the new text");
+      files_->FailAfter(steps);
+      settings().SetString("key", "new");
+      settings().Flush();
+
+      // The power is cut, and comes back for the next start.
+      files_->Recover();
+      Restart();
+      const bool replaced = steps >= kStepsToReplace;
+      const std::optional<std::string> old_save = is_first_write ? std::nullopt : std::optional("the old text");
+      EXPECT_EQ(folder().Read("save"), replaced ? "the new text" : old_save);
+      EXPECT_EQ(settings().GetString("key", "none"), replaced ? "new" : is_first_write ? "none" : "old");
+      EXPECT_EQ(log_.TakeErrors("Could not write"), replaced ? 0 : 2);
+      EXPECT_EQ(log_.TakeErrors(), 0) << "nothing is set aside";
+    }
   }
 }
 
