@@ -1,5 +1,5 @@
-// brimtower_monkey: plays the game at random from a seed and stops at the first fault (see monkey.h). scripts/monkey
-// runs many seeds at once.
+// brimtower_monkey: plays the game at random from a seed and stops at the first fault (see monkey.h), or starts it on
+// damaged files (see damaged_start.h). scripts/monkey runs many seeds at once.
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -11,7 +11,9 @@
 #include "platform/base/log.h"
 #include "platform/desktop/folders.h"
 #include "tools/driver/temporary_folder.h"
+#include "tools/monkey/damaged_start.h"
 #include "tools/monkey/monkey.h"
+#include "tools/monkey/way_back.h"
 
 namespace brim {
 namespace {
@@ -25,16 +27,20 @@ struct Options {
   bool verbose = false;
   // Errors in the game's log fail the run too.
   bool strict = false;
+  // Instead of playing: this many starts on a damaged file or remote record, each checked for a way to a level.
+  int damaged_starts = 0;
   // Where to save a picture of the screen when a run fails.
   std::string shot;
 };
 
 constexpr std::string_view kUsage =
     "usage: brimtower_monkey [--seed N] [--actions N] [--player new|middle|late] [--shot FILE.png]\n"
+    "                        [--damaged-starts N]\n"
     "                        [--strict] [--verbose]\n"
     "Plays the game at random from each starting player in turn (all three unless one is named) and fails on a crash,\n"
     "a negative balance or a dead end, and with --strict on an error in the game's log too. The same seed plays the\n"
-    "same game.\n";
+    "same game. --damaged-starts N starts the game N times instead, each on one damaged file or remote record, and\n"
+    "fails unless it reaches a level.\n";
 
 std::uint64_t Number(std::string_view text) {
   std::uint64_t number = 0;
@@ -58,6 +64,8 @@ Options Parse(const std::vector<std::string_view>& arguments) {
       options.seed = Number(value);
     } else if (argument == "--shot") {
       options.shot = value;
+    } else if (argument == "--damaged-starts") {
+      options.damaged_starts = static_cast<int>(Number(value));
     } else if (argument == "--actions") {
       options.actions = static_cast<int>(Number(value));
     } else if (argument == "--player") {
@@ -107,6 +115,33 @@ bool Run(const Options& options, StartingPlayer player) {
   return true;
 }
 
+// Answers whether every start reached a level.
+bool RunDamagedStarts(const Options& options) {
+  const LogCapture log([&](LogLevel level, std::string_view line) {
+    if (options.verbose || level == LogLevel::Warning) std::cerr << line << '\n';
+  });
+  Random random(options.seed);
+  bool passed = true;
+  for (int start = 0; start < options.damaged_starts; ++start) {
+    const Spoiled spoiled = kAllSpoiled[random.Range(0, static_cast<int>(kAllSpoiled.size()))];
+    const Damage damage = kAllDamage[random.Range(0, static_cast<int>(kAllDamage.size()))];
+    std::string what = fmt::format("{} by {}", NameOf(spoiled), NameOf(damage));
+    try {
+      const TemporaryFolder folder;
+      Driver driver(FindAssetsFolder(), folder.path());
+      what = StartDamaged(driver, spoiled, damage, random);
+      if (!FindWayBack(driver, random)) throw MonkeyFault("dead end: no touch leads to a level that can be played");
+      driver.Quit();
+    } catch (const std::exception& fault) {
+      std::cerr << fmt::format("FAILED: seed {}, damaged start {}: {}\n{}\n", options.seed, start, what, fault.what());
+      passed = false;
+    }
+  }
+  std::cout << fmt::format("{}: seed {}, {} damaged starts\n", passed ? "passed" : "failed", options.seed,
+                           options.damaged_starts);
+  return passed;
+}
+
 }  // namespace
 }  // namespace brim
 
@@ -118,6 +153,7 @@ int main(int count, char** values) {
   }
   try {
     const brim::Options options = brim::Parse(arguments);
+    if (options.damaged_starts > 0) return brim::RunDamagedStarts(options) ? 0 : 1;
     bool passed = true;
     for (const brim::StartingPlayer player : options.players) passed = brim::Run(options, player) && passed;
     return passed ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/player/player_service.h"
+#include "platform/base/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
@@ -26,7 +27,9 @@ constexpr Vec2 kReach{540, 1100};
 constexpr std::array kFrameSeconds{1.0 / 120, 1.0 / 60, 1.0 / 60, 1.0 / 30, 0.1, 0.7};
 constexpr std::array kClockJumpHours{1.0 / 60, 0.5, 5.0, 24.0, 24.0 * 8};
 
-PlayerData StartOf(StartingPlayer player) {
+}  // namespace
+
+PlayerData SaveOf(StartingPlayer player) {
   PlayerData data;
   data.has_granted_initial_lives = true;
   // A life was lost shortly before the driver's clock starts.
@@ -46,8 +49,6 @@ PlayerData StartOf(StartingPlayer player) {
   return data;
 }
 
-}  // namespace
-
 bool IsExpected(std::string_view error) {
   return error.starts_with("OnPurchaseFailedWithError") || error == "[UI] magnetUsePanel.Closed";
 }
@@ -66,7 +67,7 @@ std::string_view NameOf(StartingPlayer player) {
 
 Monkey::Monkey(Driver& driver, std::uint64_t seed, StartingPlayer player) : driver_(driver), random_(seed) {
   driver_.config().random_seed = static_cast<int>(seed % std::numeric_limits<int>::max());
-  if (player != StartingPlayer::New) driver_.PrepareSave(StartOf(player));
+  if (player != StartingPlayer::New) driver_.PrepareSave(SaveOf(player));
   on_launch_ = driver_.launched.Subscribe([this] { ApplyServices(); });
 }
 
@@ -127,6 +128,8 @@ void Monkey::Act() {
 
 void Monkey::Note(std::string action) {
   recent_.push_back(fmt::format("{}: {}", action_, std::move(action)));
+  // Among the game's own lines, so that a verbose run shows what led to each.
+  LogInfo("[Monkey] {}", recent_.back());
   if (recent_.size() > kRecentActions) recent_.pop_front();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/player/player_data.h"
 #include "platform/base/random.h"
 #include "platform/services/service_settings.h"
 #include "tools/driver/driver.h"
@@ -24,6 +25,8 @@ class MonkeyFault : public std::runtime_error {
 // Where a run begins.
 enum class StartingPlayer { New, Middle, Late };
 std::string_view NameOf(StartingPlayer player);
+// The save of a returning player; a new one has none.
+PlayerData SaveOf(StartingPlayer player);
 
 // An error that the game logs by design, as when a purchase fails.
 bool IsExpected(std::string_view error);
