@@ -173,6 +173,8 @@ TEST_F(ClassicRaceJourney, ARaceThatEndsWhileTheGameIsClosedHasTimedOutAtTheNext
   EXPECT_EQ(race().CurrentEntryEndState(), ClassicRaceEndStates::TimedOut);
   WaitFor<UIClassicRaceProgressionScreen>("the timed-out race");
   EXPECT_TRUE(Sees("Finished"));
+  EXPECT_TRUE(button().layout().finished_label.active_self());
+  EXPECT_FALSE(button().layout().time_left_label.node().active_self());
   Tap("ClassicRaceProgression/Close");
   RunFor(2);
   EXPECT_FALSE(race().IsParticipating());

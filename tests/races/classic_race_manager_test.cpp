@@ -253,6 +253,20 @@ TEST_F(ClassicRaceTest, AStateThatCannotBeReadStartsAfresh) {
   EXPECT_TRUE(MetaCacheModule::Instance()->Find("CoinsRace")->players_data.empty());
 }
 
+TEST_F(ClassicRaceTest, DamagedSnapshotsReadAsNothingShownYet) {
+  Race().Join();
+  ClassicRaceButtonState button;
+  button.Take(Race());
+  button.Save();
+  EXPECT_TRUE(ClassicRaceButtonState::Load().is_participating);
+  StoredSettings::Instance().SetString(ClassicRaceButtonState::kKey, R"({"IsParticipating": "yes")");
+  StoredSettings::Instance().SetString(ClassicRaceProgressionScreenState::kKey, "[]");
+  EXPECT_FALSE(ClassicRaceButtonState::Load().is_participating);
+  const ClassicRaceProgressionScreenState screen = ClassicRaceProgressionScreenState::Load();
+  EXPECT_FALSE(screen.is_participating);
+  EXPECT_TRUE(screen.participants.empty());
+}
+
 // From the last place up: those short of the target, the finish line, and those who reached it.
 TEST_F(ClassicRaceTest, TheStartListPutsTheFinishLineBelowTheFinishers) {
   Race().Join();
