@@ -34,6 +34,14 @@ LevelBracketsConfigurations ReadConfiguration(const JsonReader& json) {
 
 }  // namespace
 
+std::string ToString(const Checkpoint& checkpoint) {
+  std::string rewards;
+  for (const RewardInfos& reward : checkpoint.rewards) {
+    rewards += fmt::format("{}{} {}", rewards.empty() ? "" : ", ", ToString(reward.reward_type), reward.reward_amount);
+  }
+  return fmt::format("Checkpoint(PointsRequired: {}, Rewards: {})", checkpoint.points_required, rewards);
+}
+
 DifficultyVariation DifficultyVariation::Read(const JsonReader& json) {
   return {json["Checkpoints"].List([](const JsonReader& checkpoint) {
     return Checkpoint{checkpoint["PointsRequired"].Int(0), ReadRaceRewards(checkpoint["Rewards"])};

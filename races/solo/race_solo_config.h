@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Checkpoint {
 
   bool operator==(const Checkpoint&) const = default;
 };
+
+// "Checkpoint(PointsRequired: 4, Rewards: Coins 15, UnlimitedLives 15)", for logs.
+std::string ToString(const Checkpoint& checkpoint);
 
 // One ladder, climbed from its first checkpoint.
 struct DifficultyVariation {

@@ -85,6 +85,20 @@ LastRaceSoloEntry ReadSummary(const JsonReader& json) {
   return summary;
 }
 
+void AppendContents(const JsonReader& json, const std::string& prefix, std::string& text) {
+  for (const auto& [name, value] : json.Members()) {
+    if (value.IsObject()) {
+      text += fmt::format("{}{}:\n", prefix, name);
+      AppendContents(value, prefix + "    ", text);
+    } else if (value.IsArray() && !value.Items().empty() && value.Items().front().IsObject()) {
+      text += fmt::format("{}{}:\n", prefix, name);
+      for (const JsonReader& item : value.Items()) AppendContents(item, prefix + "    ", text);
+    } else {
+      text += fmt::format("{}{}: {}\n", prefix, name, value.Dump());
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view ToString(RaceSoloScoreEvent score_event) {
@@ -108,6 +122,11 @@ int GetScore(std::span<const int> score_progression) {
 int GetScore(std::span<const int> score_progression, int index) {
   index = std::min(index, static_cast<int>(score_progression.size()) - 1);
   return index < 0 ? 0 : score_progression[index];
+}
+
+int GetScore(std::span<const int> score_progression, int* index) {
+  *index = std::max(std::min(*index, static_cast<int>(score_progression.size()) - 1), -1);
+  return *index < 0 ? 0 : score_progression[*index];
 }
 
 int GetLastCheckpointReachedIndex(int score, std::span<const Checkpoint> checkpoints) {
@@ -257,6 +276,12 @@ Json RaceSoloState::Write() const {
       .Set("HasFirstTimeProgressionAnimationBeenShown", has_first_time_progression_animation_been_shown)
       .Set("EventsPlayedCount", events_played_count)
       .Set("EventEntriesCount", event_entries_count);
+}
+
+std::string RaceSoloState::ContentsToString(std::string_view line_prefix) const {
+  std::string text;
+  AppendContents(JsonReader::Parse(Write().Dump(), "state"), std::string(line_prefix), text);
+  return text;
 }
 
 bool RaceSoloState::IsDefault() const {

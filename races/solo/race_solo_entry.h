@@ -24,6 +24,8 @@ namespace RaceSoloUtils {
 int GetScore(std::span<const int> score_progression);
 // The score at that position, lowered to the last one; 0 before the first.
 int GetScore(std::span<const int> score_progression, int index);
+// The same, writing the lowered position back: -1 before the first.
+int GetScore(std::span<const int> score_progression, int* index);
 // The highest checkpoint whose points the score meets; -1 for none.
 int GetLastCheckpointReachedIndex(int score, std::span<const Checkpoint> checkpoints);
 bool IsAtCheckpointOrFloor(int score, std::span<const Checkpoint> checkpoints);
@@ -128,6 +130,8 @@ struct RaceSoloState {
   Json Write() const;
   // Never entered and nothing shown; the first-time scroll is not looked at.
   bool IsDefault() const;
+  // One line a field, "prefix Name: value", with nested records on the lines below four blanks further in. For logs.
+  std::string ContentsToString(std::string_view line_prefix = {}) const;
 };
 
 inline constexpr std::string_view kRaceSoloStateKey = "RACE_SOLO_STATE_DATA";

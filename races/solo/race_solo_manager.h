@@ -26,6 +26,11 @@ class RaceSoloManager : public FunctioningSingletonMB<RaceSoloManager>, public R
   // Re-initialises with fresh remote settings and the stored state; each later scene calls it.
   void OnSceneLoaded();
   void Initialize();
+  // As the start does, with the state in memory.
+  void Init() {
+    Initialize();
+    should_reinitialize_on_scene_load_ = true;
+  }
 
   void OnLevelWon() { OnLevelResult(RaceSoloScoreEvent::LevelWon); }
   void OnLevelLost() { OnLevelResult(RaceSoloScoreEvent::LevelLost); }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/storage/json.h"
@@ -57,6 +58,11 @@ TEST(RaceSoloScoring, ScoresCheckpointsAndRewardsAtAScore) {
   EXPECT_EQ(RaceSoloUtils::GetScore(progression, 0), 3);
   EXPECT_EQ(RaceSoloUtils::GetScore(progression, -2), 0);
   EXPECT_EQ(RaceSoloUtils::GetScore(std::vector<int>{}, 0), 0);
+  for (const auto [asked, lowered, score] : {std::tuple{7, 2, 4}, {1, 1, 5}, {-2, -1, 0}}) {
+    int index = asked;
+    EXPECT_EQ(RaceSoloUtils::GetScore(progression, &index), score);
+    EXPECT_EQ(index, lowered);
+  }
 
   std::vector<Checkpoint> ladder = Ladder({2, 4, 6, 8, 12});
   for (int score : {0, -3, 4, 12}) EXPECT_TRUE(RaceSoloUtils::IsAtCheckpointOrFloor(score, ladder)) << score;
@@ -116,6 +122,7 @@ TEST(RaceSoloConfiguration, TheBuiltInLadderClimbsToThirtyFiveWithCoinsFromTheSi
   EXPECT_EQ(points, (std::vector<int>{2, 4, 6, 8, 12, 16, 20, 25, 30, 35}));
   EXPECT_EQ(ladder[4].rewards, (std::vector<RewardInfos>{kLives}));
   EXPECT_EQ(ladder[9].rewards, (std::vector<RewardInfos>{kCoins, kLives}));
+  EXPECT_EQ(ToString(ladder[9]), "Checkpoint(PointsRequired: 35, Rewards: Coins 15, UnlimitedLives 15)");
 }
 
 TEST(RaceSoloConfiguration, RemoteTextThatIsNoUsableConfigurationGivesNone) {
@@ -183,6 +190,8 @@ TEST(RaceSoloState, IsStoredInItsWrittenFormAndReadBack) {
   EXPECT_EQ(read.current_entry_state.Score(), 2);
   EXPECT_EQ(read.current_entry_state.AvailableRewardsCount(), 0);
   EXPECT_FALSE(read.IsDefault());
+  EXPECT_THAT(read.ContentsToString("> "),
+              testing::HasSubstr("> LastEntryState:\n>     WeekInYearIndex: 0\n>     EventInWeekIndex: 0\n"));
   EXPECT_TRUE(RaceSoloState().IsDefault());
 }
 
