@@ -203,6 +203,19 @@ TEST_F(ClassicRaceTest, ARunningEntryOutlivesARestartAndTimesOutWhileTheGameIsCl
   EXPECT_EQ(Race().PreviousEntry().end_state, ClassicRaceEndStates::TimedOut);
 }
 
+TEST_F(ClassicRaceTest, AnEntryTimesOutInGameWhenItsEndPasses) {
+  Race().Join();
+  WinLevels(3);
+  WallClock::Instance().Set(DateTime::Utc(2025, 3, 10, 8));
+  Step();
+  EXPECT_EQ(Entry().end_state, ClassicRaceEndStates::TimedOut);
+  EXPECT_EQ(Entry().end_session_index, PlayerService::Instance()->GetPlayerData().sessions_count);
+  EXPECT_TRUE(log_.Contains("timed out in-game. Player finished in 1st position."));
+  // Outside the window the results no longer count.
+  WinLevels(1);
+  EXPECT_EQ(Entry().levels_played_since_event_ended_count, 0);
+}
+
 TEST_F(ClassicRaceTest, AFirstPlaceRaisesTheDifficultyOfTheNextEntryInTheSameWindow) {
   Race().Join();
   WinLevels(10);
