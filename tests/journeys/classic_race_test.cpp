@@ -290,6 +290,23 @@ TEST_F(ClassicRaceJourney, ARefusedInvitationHoldsUpNoOtherScreen) {
   EXPECT_TRUE(screen<DailyRewards_Panel>().IsVisible());
 }
 
+// A level that began before the end does not count as played after it, even when the next window is already open.
+TEST_F(ClassicRaceJourney, ALevelUnderWayAtTheEndDoesNotCountAfterIt) {
+  SetRemote("coins_race_date_and_duration", "5_8_72|1_8_24");
+  Join();
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
+  SetClock(DateTime::Utc(2025, 3, 10, 8));
+  RunFor(1.5);
+  ASSERT_EQ(race().CurrentEntryEndState(), ClassicRaceEndStates::TimedOut);
+  ASSERT_TRUE(race().IsEventAvailable());
+  Throw(0, "0");
+  WaitForText("Level complete!");
+  EXPECT_EQ(race().state().current_entry_state.levels_played_since_event_ended_count, 0);
+  EXPECT_EQ(race().state().current_entry_state.levels_played_since_event_ended_while_no_reward_available_count, 0);
+}
+
 // Pop-ups outlive the menu: the race screen shown inside a level redraws without a home button to refresh.
 TEST_F(ClassicRaceJourney, TheRaceScreenInsideALevelLeavesTheMenuAlone) {
   Join();
