@@ -46,6 +46,11 @@ void UIHardLevelAnnouncePanel::Play() const {
   layout_.animator.Play(HardLevelLayout::ANIMATOR_REVEAL);
 }
 
+void UIBonusLevelAnnouncePanel::Show(Action on_completed) {
+  OverlayUIScreenBase::Show(std::move(on_completed));
+  PlayFeedback(CommonTypes::SFX_BONUS_LEVEL_ANNOUNCE);
+}
+
 void UIFeaturePanel::Setup(const FeatureBlueprint& feature_blueprint) const {
   layout_.icon_image.SetSprite(feature_blueprint.icon).node().SetScale(feature_blueprint.size_multiplier);
   layout_.name_text.SetText(feature_blueprint.title);

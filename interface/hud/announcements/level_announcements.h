@@ -35,9 +35,12 @@ class UIHardLevelAnnouncePanel final : public AFleetingAnnouncePanel {
   HardLevelLayout layout_;
 };
 
+// Stays until the player closes it.
 class UIBonusLevelAnnouncePanel final : public OverlayUIScreenBase {
  public:
   UIBonusLevelAnnouncePanel() : OverlayUIScreenBase(kAnnouncementOptions) { BuildBonusLevelLayout(*this); }
+
+  void Show(Action on_completed = {}) override;
 };
 
 class UIFeaturePanel final : public AFleetingAnnouncePanel {

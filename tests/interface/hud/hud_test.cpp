@@ -225,6 +225,11 @@ TEST_F(HudTest, TheBonusAnnouncementWaitsForThePlayer) {
   EXPECT_FALSE(TakesInput());
   Tap("Continue");
   RunUntil(TakesInput, "the input");
+
+  Listen();
+  LevelService::Instance()->Retry();
+  WaitForText("BONUS LEVEL");
+  EXPECT_EQ(Heard("BonusLevelAnnounce"), 1);
 }
 
 TEST_F(HudTest, AChainOfMergesShowsItsCombo) {
