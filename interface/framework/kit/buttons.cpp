@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "interface/framework/widgets/button_behaviours.h"
+
 namespace brim::kit {
 namespace {
 
@@ -18,9 +20,16 @@ constexpr Vec2 kSwitchLineSize{740, 136};
 constexpr Vec2 kSwitchTrackSize{200, 88};
 constexpr float kSwitchKnobSize = 96;
 
+// Presses are counted under the name that scripts tap.
+template <typename T>
+T& Tracked(T& button) {
+  button.node().template Add<AnalyticsButton>(button.node().name());
+  return button;
+}
+
 PlateButton& AddPlateButton(Node& parent, std::string name, Tone tone, Vec2 size, float radius, Spot spot) {
-  return AddNode(parent, std::move(name), glm::max(size, Vec2(theme::kTouchTarget)), spot)
-      .Add<PlateButton>(tone, size, radius);
+  return Tracked(AddNode(parent, std::move(name), glm::max(size, Vec2(theme::kTouchTarget)), spot)
+                     .Add<PlateButton>(tone, size, radius));
 }
 
 Node& AddSwitchTrack(Node& line, bool is_on) {
@@ -89,7 +98,7 @@ Link AddLink(Node& parent, std::string name, std::string_view text, const TextSt
   Node& underline = label.node().AddChild("Underline").SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
   underline.SetSize(0, 4).Add<Image>(style.color.WithAlpha(0.45f)).SetRadius(Image::kRound);
   node.Add<Row>(LineOptions{.padding = {.left = kLinkMargin, .right = kLinkMargin}, .fit = true});
-  return {node.Add<UIButton>(), label};
+  return {Tracked(node.Add<UIButton>()), label};
 }
 
 AdvertButton AddAdvertButton(Node& parent, std::string name, std::string_view text, Vec2 size, Spot spot,
@@ -119,16 +128,16 @@ Switch AddSwitch(Node& parent, std::string name, std::string_view art, std::stri
   Node& line = AddWell(parent, kSwitchLineSize, theme::kSand, spot).node().SetName(std::move(name));
   AddIcon(line, art, 88, {76, 0, anchor::kLeft});
   AddFittedLabel(line, caption, theme::kBody.Sized(56), 340, {316, 0, anchor::kLeft}).SetAlignment(anchor::kLeft);
-  const Switch made{line.Add<UIButton>(UIButtonOptions{.scale_animation_power = 0.98f}), AddSwitchTrack(line, true),
-                    AddSwitchTrack(line, false)};
+  const Switch made{Tracked(line.Add<UIButton>(UIButtonOptions{.scale_animation_power = 0.98f})),
+                    AddSwitchTrack(line, true), AddSwitchTrack(line, false)};
   made.Show(true);
   return made;
 }
 
 SideButton AddSideButton(Node& parent, std::string name, std::string_view art, Tone tone, Spot spot) {
   constexpr float kTile = 164;
-  PlateButton& button =
-      AddNode(parent, std::move(name), kSideButtonSize, spot).Add<PlateButton>(tone, Vec2(kTile), kTile * 0.27f);
+  PlateButton& button = Tracked(
+      AddNode(parent, std::move(name), kSideButtonSize, spot).Add<PlateButton>(tone, Vec2(kTile), kTile * 0.27f));
   Node& tile = button.plate().node().SetPosition(0, (kSideButtonSize.y - kTile) / 2);
   Image& icon = AddIcon(button.face(), art, 128, {0, 4});
   Node& pill = AddNode(tile, "Pill", {kSideButtonSize.x, 54}, {0, -10, anchor::kBottom});

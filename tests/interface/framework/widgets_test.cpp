@@ -9,6 +9,7 @@
 namespace brim {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using WidgetsTest = TouchTest;
@@ -50,6 +51,15 @@ TEST_F(WidgetsTest, AClickIsReportedOnceUnderTheFirstIdGiven) {
   node.Add<MoveButton>(node.AddChild(), MoveButtonOptions{.analytics_id = "second"});
   Tap(node);
   EXPECT_THAT(reports, ElementsAre(HasSubstr("first")));
+}
+
+TEST_F(WidgetsTest, TheKitsButtonsReportTheirNames) {
+  std::vector<std::string> reports;
+  const Subscription listening =
+      LocalAnalytics::Instance().sent.Subscribe([&](auto, const std::string& json) { reports.push_back(json); });
+  Tap(kit::AddButton(canvas_, "Play", "PLAY").node());
+  Tap(kit::AddLink(canvas_, "Later", "Later", theme::kHint, {0, 400}).button.node());
+  EXPECT_THAT(reports, ElementsAre(AllOf(HasSubstr("button"), HasSubstr("Play")), HasSubstr("Later")));
 }
 
 TEST_F(WidgetsTest, ACloudComesBackOnTheLeftAtTheSameHeight) {
