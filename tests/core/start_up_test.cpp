@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "core/levels/level_service.h"
 #include "core/player/player_service.h"
+#include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "core/scenes/loading_manager.h"
 #include "platform/services/service_settings.h"
@@ -61,6 +62,19 @@ TEST_F(StartUpTest, ALevelCanBeGivenAsText) {
   game_->OpenLevelText(R"({"Id": "second", "Board": [". . ."]})");
   LevelService::Instance()->Retry();
   EXPECT_EQ(LevelService::Instance()->GetLevelBlueprint()->id, "second");
+}
+
+// A pool is first drawn from when its blocker or effect first appears, which may be deep in the campaign.
+TEST_F(StartUpTest, EveryPoolCanHandOutAnObject) {
+  Start({.skip_loading = true});
+  PoolService& pools = *PoolService::Instance();
+  for (const auto& [id, name] : PoolNames()) {
+    SCOPED_TRACE(name);
+    Node* node = nullptr;
+    EXPECT_NO_THROW(node = &pools.GetNode(id));
+    if (node) pools.Add(id, *node);
+  }
+  game_->engine().Step(kFrame);
 }
 
 TEST_F(StartUpTest, WrongDesignerDataKeepsTheLoadingScreenAndSaysWhy) {
