@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/player/player_service.h"
+#include "core/remote/ab_test_manager.h"
 #include "platform/draw/text.h"
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
@@ -264,6 +265,37 @@ TEST_F(ClassicRaceTest, AStateThatCannotBeReadStartsAfresh) {
   EXPECT_FALSE(Race().IsParticipating());
   // The store's record of the lost entry is emptied, so that it cannot come back.
   EXPECT_TRUE(MetaCacheModule::Instance()->Find("CoinsRace")->players_data.empty());
+}
+
+TEST_F(ClassicRaceTest, LeavingReportsTheEntrysEnd) {
+  std::vector<std::string> ended;
+  const Subscription watch = LocalAnalytics::Instance().sent.Subscribe([&](auto event, const std::string& parameters) {
+    if (event == "Recurring_Event_Ended") ended.push_back(parameters);
+  });
+  Race().Join();
+  WinLevels(3);
+  Race().Leave();
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0],
+            R"({"event_name":"CoinsRace","current_level":30,"event_count":1,"player_score":3,"difficulty":0})");
+  EXPECT_TRUE(MetaCacheModule::Instance()->Find("CoinsRace")->players_data.empty());
+  Race().Leave();
+  EXPECT_TRUE(log_.Contains("but is already not participating"));
+}
+
+// The remote settings may come late: the race looks once more three seconds later.
+TEST_F(ClassicRaceTest, WithoutRemoteSettingsTheRaceTriesAgainOnce) {
+  Race().node().Destroy();
+  ABTestManager::Instance()->node().Destroy();
+  Step();
+  root().AddChild("Race").Add<ClassicRaceManager>();
+  Step(2);
+  EXPECT_TRUE(log_.Contains("Can not cache config parameters because could not find ABTestManager."));
+  EXPECT_FALSE(Race().IsInitialized());
+  root().AddChild("ABTestManager").Add<ABTestManager>();
+  RunFor(3.1);
+  EXPECT_TRUE(Race().IsInitialized());
+  EXPECT_TRUE(Race().CanPlayerJoin());
 }
 
 TEST_F(ClassicRaceTest, DamagedSnapshotsReadAsNothingShownYet) {
