@@ -2,7 +2,9 @@
 
 #include "interface/framework/kit/kit.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/draw/image.h"
 #include "platform/services/analytics.h"
+#include "platform/ui/layout.h"
 #include "races/classic/classic_race_art.h"
 #include "races/classic/classic_race_manager.h"
 #include "races/classic/ui_classic_race_player_info.h"
@@ -12,8 +14,11 @@
 namespace brim {
 namespace {
 
-constexpr Vec2 kCardSize{420, 96};
-constexpr Vec2 kFinishLineSize{420, 30};
+constexpr Vec2 kCardSize{400, 84};
+constexpr float kFinishLineSize = 84;
+constexpr float kStandingsWidth = 440;
+// Toward the middle of the screen, beside the reminder.
+constexpr kit::Spot kStandingsSpot{-330, -60, anchor::kTop};
 
 }  // namespace
 
@@ -49,12 +54,29 @@ Node& AddJoinReminder(Node& slot, kit::PlateButton*& button) {
   return node;
 }
 
+// The race order at a glance, opened and closed by the in-race reminder; its button opens the race screen.
+Node& AddStandings(Node& parent) {
+  Node& panel = kit::AddNode(parent, "Standings", {kStandingsWidth, 0}, kStandingsSpot);
+  panel.SetPivot(anchor::kTop);
+  kit::AddLayer(panel, "Back").Add<Image>(theme::kCream).SetRadius(36).SetOutline(Color::Hex(0x6a4be0), 8);
+  panel.Add<Column>(LineOptions{.spacing = 8, .padding = {20, 20, 20, 20}, .fit = true});
+  Node& list = kit::AddNode(panel, "List", {kCardSize.x, 0});
+  list.Add<Column>(LineOptions{.spacing = 6, .fit = true});
+  list.Add<UIClassicRaceStartGameList>(list);
+  kit::PlateButton& open = kit::AddButton(panel, "OpenRace", "See the race", Tone::Neutral, {360, 110});
+  open.clicked.Add([&panel] {
+    panel.SetActive(false);
+    OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIClassicRaceProgressionScreen>(true, false);
+  });
+  return panel.SetActive(false);
+}
+
 Node& AddInRaceReminder(Node& slot) {
   Node& node = kit::AddLayer(slot, "InRaceReminder");
   const kit::SideButton in_race = kit::AddSideButton(node, "RaceTime", kClassicRacePointArt, Tone::Event);
   node.Add<UIClassicRaceReminder>(UIClassicRaceReminder::Kind::InRace, in_race.label);
-  in_race.button.clicked.Add(
-      [] { OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIClassicRaceProgressionScreen>(true, false); });
+  Node& standings = AddStandings(node);
+  in_race.button.clicked.Add([&standings] { standings.SetActive(!standings.active_self()); });
   return node;
 }
 
@@ -121,7 +143,8 @@ void UIClassicRaceStartGameList::Refresh() {
     card.SetPosition(position);
   };
   const auto add_finish_line = [&] {
-    kit::AddIcon(container_, kClassicRaceFinishLine, kFinishLineSize.y).node().SetName("FinishLine");
+    Node& line = kit::AddNode(container_, "FinishLine", {kCardSize.x, kFinishLineSize / 2.5f});
+    kit::AddIcon(line, kClassicRaceFinishLine, kFinishLineSize).node().SetAngle(90);
   };
   if (!display_participants_in_order_) {
     for (const ClassicRaceParticipant& participant : manager->CurrentEntryParticipants()) {

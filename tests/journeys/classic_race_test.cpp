@@ -217,6 +217,15 @@ TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace
   CloseEverything();
   EXPECT_TRUE(CanTap("ClassicRaceReminder/RaceTime"));
   EXPECT_TRUE(Sees("1d 19h"));
+  // The standings beside it, from the last place up, with the way to the race screen.
+  Tap("ClassicRaceReminder/RaceTime");
+  RunFor(0.5);
+  EXPECT_TRUE(Sees("You"));
+  Tap("ClassicRaceReminder/OpenRace");
+  WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  EXPECT_FALSE(CanTap("ClassicRaceReminder/OpenRace"));
 
   // A reminder that still offers the join, as one that was not refreshed would. The menu is built anew after the
   // level, so the reminder is found again.
