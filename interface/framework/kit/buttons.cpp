@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interface/framework/overlay/overlay_ui_screen_base.h"
 #include "interface/framework/widgets/button_behaviours.h"
 
 namespace brim::kit {
@@ -20,11 +21,29 @@ constexpr Vec2 kSwitchLineSize{740, 136};
 constexpr Vec2 kSwitchTrackSize{200, 88};
 constexpr float kSwitchKnobSize = 96;
 
-// Presses are counted under the name that scripts tap.
+// Counts presses under the button's name, after the name of the pop-up it is on, so that "DailyRewardsPanel/Close"
+// and "SettingsPanel/Close" stay apart. The pop-up is looked for when the button first shows, as a pop-up builds its
+// buttons before it is whole.
+class ScreenAnalyticsButton final : public AnalyticsButton {
+ public:
+  using AnalyticsButton::AnalyticsButton;
+
+ private:
+  void OnCreate() override {
+    for (const Node* above = node().parent(); above; above = above->parent()) {
+      if (above->Get<OverlayUIScreenBase>()) return SetAnalyticsId(above->name() + "/" + AnalyticsId());
+    }
+  }
+};
+
+template <typename T>
+T& Tracked(T& button, std::string analytics_id) {
+  button.node().template Add<ScreenAnalyticsButton>(std::move(analytics_id));
+  return button;
+}
 template <typename T>
 T& Tracked(T& button) {
-  button.node().template Add<AnalyticsButton>(button.node().name());
-  return button;
+  return Tracked(button, button.node().name());
 }
 
 PlateButton& AddPlateButton(Node& parent, std::string name, Tone tone, Vec2 size, float radius, Spot spot) {
@@ -136,8 +155,11 @@ Switch AddSwitch(Node& parent, std::string name, std::string_view art, std::stri
 
 SideButton AddSideButton(Node& parent, std::string name, std::string_view art, Tone tone, Spot spot) {
   constexpr float kTile = 164;
+  // Side buttons share names such as "Open", so their presses go by the feature's too: "DailyRewards/Open".
+  std::string analytics_id = parent.name() + "/" + name;
   PlateButton& button = Tracked(
-      AddNode(parent, std::move(name), kSideButtonSize, spot).Add<PlateButton>(tone, Vec2(kTile), kTile * 0.27f));
+      AddNode(parent, std::move(name), kSideButtonSize, spot).Add<PlateButton>(tone, Vec2(kTile), kTile * 0.27f),
+      std::move(analytics_id));
   Node& tile = button.plate().node().SetPosition(0, (kSideButtonSize.y - kTile) / 2);
   Image& icon = AddIcon(button.face(), art, 128, {0, 4});
   Node& pill = AddNode(tile, "Pill", {kSideButtonSize.x, 54}, {0, -10, anchor::kBottom});

@@ -1,4 +1,5 @@
 #include "interface/framework/kit/kit.h"
+#include "interface/framework/overlay/overlay_ui_screen_base.h"
 #include "interface/framework/widgets/button_behaviours.h"
 #include "interface/framework/widgets/cloud.h"
 #include "interface/framework/widgets/grid_layout_group_extended.h"
@@ -59,7 +60,13 @@ TEST_F(WidgetsTest, TheKitsButtonsReportTheirNames) {
       LocalAnalytics::Instance().sent.Subscribe([&](auto, const std::string& json) { reports.push_back(json); });
   Tap(kit::AddButton(canvas_, "Play", "PLAY").node());
   Tap(kit::AddLink(canvas_, "Later", "Later", theme::kHint, {0, 400}).button.node());
-  EXPECT_THAT(reports, ElementsAre(AllOf(HasSubstr("button"), HasSubstr("Play")), HasSubstr("Later")));
+  // The many buttons of one name go by their pop-up's, or by their feature's at the side of the home page.
+  Node& popup = kit::AddNode(canvas_, "GiftPanel", Vec2(600));
+  popup.Add<OverlayUIScreenBase>();
+  Tap(kit::AddCloseButton(kit::AddNode(popup, "Trim", Vec2(200))).node());
+  Tap(kit::AddSideButton(kit::AddNode(canvas_, "Gifts", Vec2(200), {0, -400}), "Open", "icons/gift").button.node());
+  EXPECT_THAT(reports, ElementsAre(AllOf(HasSubstr("button"), HasSubstr(R"("Play")")), HasSubstr(R"("Later")"),
+                                   HasSubstr(R"("GiftPanel/Close")"), HasSubstr(R"("Gifts/Open")")));
 }
 
 TEST_F(WidgetsTest, ACloudComesBackOnTheLeftAtTheSameHeight) {
