@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -32,24 +33,32 @@ int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(to
 GameWindow::GameWindow(const char* title) : window_(GlWindow::Kind::OnDesktop, title) {}
 
 void GameWindow::Run(Engine& engine) {
-  Screen& screen = Screen::Instance();
-  steady_clock::time_point frame_start = steady_clock::now();
-  steady_clock::time_point last_change = frame_start;
-  while (true) {
-    const steady_clock::time_point previous_start = std::exchange(frame_start, steady_clock::now());
-    if (const Vec2Int size = window_.PixelSize(); size != screen.window_size()) screen.SetWindowSize(size);
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
-    if (engine.has_quit()) return;
-
-    const bool has_input = Pointer::Instance().HasQueuedInput();
-    engine.Step(Duration(frame_start - previous_start).count());
-    const auto resting = [&] { return frame_start - last_change > kRestAfter; };
-    if (Draw(resting()) || has_input) last_change = frame_start;
-
-    if (resting()) SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
-    std::this_thread::sleep_until(frame_start + Duration(1.0 / std::max(screen.frame_rate(), 1)));
+  while (RunFrame(engine)) {
   }
 }
+
+bool GameWindow::RunFrame(Engine& engine) {
+  Screen& screen = Screen::Instance();
+  const steady_clock::time_point frame_start = steady_clock::now();
+  if (!frame_start_) last_change_ = frame_start;
+  const steady_clock::time_point previous_start = std::exchange(frame_start_, frame_start).value_or(frame_start);
+  if (const Vec2Int size = window_.PixelSize(); size != screen.window_size()) screen.SetWindowSize(size);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+  if (engine.has_quit()) return false;
+
+  const bool has_input = Pointer::Instance().HasQueuedInput();
+  engine.Step(Duration(frame_start - previous_start).count());
+  const auto resting = [&] { return frame_start - last_change_ > kRestAfter; };
+  if (Draw(resting()) || has_input) last_change_ = frame_start;
+
+  if (resting()) SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
+  std::this_thread::sleep_until(frame_start + Duration(1.0 / std::max(screen.frame_rate(), 1)));
+  return true;
+}
+
+void GameWindow::Hide() { SDL_HideWindow(window_.handle()); }
+
+void GameWindow::Show() { SDL_ShowWindow(window_.handle()); }
 
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
   Pointer& pointer = Pointer::Instance();
@@ -99,18 +108,18 @@ Vec2 GameWindow::MouseToScreen(int x, int y) const { return ToScreen((Vec2(x, y)
 bool GameWindow::Draw(bool resting) {
   if (minimised_) return false;
   if (!Composer::Instance().Compose() && !damaged_) {
-    if (resting && !shown_smooth_) Show(true);
+    if (resting && !shown_smooth_) Present(true);
     return false;
   }
 
   const bool smooth = strain_ < kMostStrain;
   const steady_clock::time_point start = steady_clock::now();
-  Show(smooth);
+  Present(smooth);
   if (smooth) strain_ = std::max(0, strain_ + (steady_clock::now() - start > kSlowPicture ? 1 : -1));
   return true;
 }
 
-void GameWindow::Show(bool smooth) {
+void GameWindow::Present(bool smooth) {
   Composer& composer = Composer::Instance();
   target_.Bind(Screen::Instance().size(), smooth);
   renderer_.Draw(composer.list(), composer.atlas());
@@ -118,6 +127,7 @@ void GameWindow::Show(bool smooth) {
   SDL_GL_SwapWindow(window_.handle());
   damaged_ = false;
   shown_smooth_ = smooth;
+  ++pictures_shown_;
 }
 
 }  // namespace brim

@@ -1,6 +1,9 @@
 // The window that the game is played in, and its main loop. Make it before the engine, so that it outlives it.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/render_target.h"
 #include "platform/desktop/renderer.h"
@@ -19,6 +22,15 @@ class GameWindow {
 
   // Steps and draws until the engine has quit. Closing the window, SIGTERM and SIGINT make it quit.
   void Run(Engine& engine);
+  // One turn of that loop: the input, a step, a picture when there is a new one, and the wait for the next turn.
+  // False once the engine has quit.
+  bool RunFrame(Engine& engine);
+
+  // Pictures drawn since the window opened.
+  int pictures_shown() const { return pictures_shown_; }
+  // As minimising does; a window manager is not needed for it.
+  void Hide();
+  void Show();
 
  private:
   void Handle(const SDL_Event& event, Engine& engine);
@@ -28,7 +40,7 @@ class GameWindow {
   Vec2 MouseToScreen(int x, int y) const;
   // False when there was nothing new to show.
   bool Draw(bool resting);
-  void Show(bool smooth);
+  void Present(bool smooth);
 
   GlWindow window_;
   Renderer renderer_;
@@ -38,6 +50,9 @@ class GameWindow {
   bool shown_smooth_ = true;
   // Rises with every slow picture and falls with every quick one.
   int strain_ = 0;
+  int pictures_shown_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> frame_start_;
+  std::chrono::steady_clock::time_point last_change_;
 };
 
 }  // namespace brim

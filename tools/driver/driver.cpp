@@ -126,7 +126,7 @@ void Driver::SetFocus(bool has_focus) {
 
 void Driver::Step(int frames) {
   Engine& engine = game().engine();
-  for (int i = 0; i < frames; ++i) engine.Step(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) frame_ ? frame_(engine) : engine.Step(kFrameSeconds);
 }
 
 void Driver::RunFor(double seconds) { Step(FramesIn(seconds)); }

@@ -71,6 +71,8 @@ class Driver {
   // --- Time
 
   void Step(int frames = 1);
+  // What one of those frames does; by default only the engine's step. A benchmark composes and times frames here.
+  void SetFrame(std::function<void(Engine&)> frame) { frame_ = std::move(frame); }
   void RunFor(double seconds);
   // `what` completes "gave up waiting for".
   void RunUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatience);
@@ -111,6 +113,7 @@ class Driver {
   Vec2Int window_{540, 960};
   Insets unsafe_;
   std::optional<Game> game_;
+  std::function<void(Engine&)> frame_;
 };
 
 }  // namespace brim

@@ -1,0 +1,33 @@
+// The game as the figures play it: without a window, on a folder of its own, with only its errors shown.
+#pragma once
+
+#include <fmt/core.h>
+
+#include "platform/base/log.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/temporary_folder.h"
+
+namespace brim {
+
+class BenchGame {
+ public:
+  BenchGame() : driver_(BRIM_SOURCE_FOLDER "/data", folder_.path()) {}
+  ~BenchGame() { driver_.Quit(); }
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  Driver& driver() { return driver_; }
+
+ private:
+  LogCapture errors_only_{[](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+  }};
+  TemporaryFolder folder_;
+  Driver driver_;
+};
+
+// Each measures and prints its figures.
+void MeasureCampaign();
+void MeasureScreens();
+
+}  // namespace brim
