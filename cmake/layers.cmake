@@ -8,13 +8,13 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE common)
 target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
 
-# add_layer(name FOLDER dir [EXCEPT path] USES targets...): a library of every source file under a folder.
+# add_layer(name FOLDER dir [EXCEPT paths...] USES targets...): a library of every source file under a folder.
 function(add_layer name)
-  cmake_parse_arguments(LAYER "" "FOLDER;EXCEPT" "USES" ${ARGN})
+  cmake_parse_arguments(LAYER "" "FOLDER" "EXCEPT;USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${LAYER_FOLDER}/*.cpp)
-  if(LAYER_EXCEPT)
-    list(FILTER sources EXCLUDE REGEX "/${LAYER_EXCEPT}(/|$)")
-  endif()
+  foreach(except IN LISTS LAYER_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${except}(/|$)")
+  endforeach()
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_link_libraries(${name} PUBLIC ${LAYER_USES})
   target_precompile_headers(${name} REUSE_FROM precompiled)

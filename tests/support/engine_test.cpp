@@ -1,13 +1,13 @@
 #include "tests/support/engine_test.h"
 
-#include "platform/desktop/desktop_art_decoder.h"
+#include "tools/driver/pictures.h"
 
 namespace brim {
 
 EngineTest::EngineTest() {
   config_.assets_folder = std::filesystem::path(SourceFolder()) / "data";
   config_.data_folder = folder_.path();
-  config_.art_decoder = MakeArtDecoder();
+  config_.art_decoder = MakeDriverArtDecoder();
   Restart();
 }
 

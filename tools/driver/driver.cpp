@@ -6,8 +6,6 @@
 
 #include "core/player/player_data.h"
 #include "core/scenes/loading_manager.h"
-#include "platform/desktop/desktop_art_decoder.h"
-#include "platform/desktop/screenshot.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/screen.h"
 #include "platform/input/pointer.h"
@@ -16,6 +14,7 @@
 #include "platform/time/wall_clock.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/scroll_view.h"
+#include "tools/driver/pictures.h"
 
 namespace brim {
 namespace {
@@ -48,7 +47,7 @@ std::string WhyNotPressable(std::string_view name) {
 Driver::Driver(std::filesystem::path assets_folder, std::filesystem::path data_folder) {
   config_.assets_folder = std::move(assets_folder);
   config_.data_folder = std::move(data_folder);
-  config_.art_decoder = MakeArtDecoder();
+  config_.art_decoder = MakeDriverArtDecoder();
 }
 
 void Driver::Prepare(const Action& write) {
@@ -247,7 +246,7 @@ bool Driver::Sees(std::string_view text) {
 
 void Driver::Screenshot(const std::filesystem::path& file) {
   game();
-  SaveScreenshot(file);
+  SaveDriverScreenshot(file);
 }
 
 std::string Driver::DescribeView() {
