@@ -35,8 +35,6 @@ constexpr float kCoinStagger = 0.1f;
 constexpr Vec2 kCloudXRange{-1300, 1300};
 constexpr Vec2 kCloudGapRange{1200, 2000};
 constexpr float kFirstCloudY = 1100;
-// Below the tube, in the scroll content.
-constexpr float kStandHeight = 110;
 constexpr float kCloudsAboveTube = 500;
 // Claims of more rewards than this go to the reward screen.
 constexpr int kMostPoppedRewards = 3;
@@ -182,7 +180,7 @@ void UIRaceSoloScreen::DisplayState() {
   if (!manager) return;
   const RaceSoloScreenState& state = State();
   const Gradient sky = manager->CurrentEntryEventInWeekIndexIndex() == 0 ? kFirstWindowSky : kOtherWindowSky;
-  layout_.background.SetGradient(sky.top, sky.bottom);
+  PaintRaceSoloSky(layout_, sky.top, sky.bottom);
 
   const int shown = ScoreAt(*manager, state.score_progression_count - 1);
   const int reached = state.best_score_index > 0 ? ScoreAt(*manager, state.best_score_index - 1) : shown;
@@ -238,7 +236,7 @@ void UIRaceSoloScreen::DisplayState() {
 void UIRaceSoloScreen::LayOutTube(int max_points) {
   const float height = kOnePointDistance * static_cast<float>(std::max(max_points, 0)) + kTubeExtraHeight;
   layout_.tube.SetSize({layout_.tube.own_size().x, height});
-  layout_.scroll.content().SetSize({0, height + kStandHeight});
+  layout_.scroll.content().SetSize({0, height + RaceSoloScreenLayout::kTubeFoot});
   Node& clouds = layout_.clouds;
   if (clouds.children().size() > 1) return;
   Random& random = Random::Instance();

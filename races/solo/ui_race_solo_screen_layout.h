@@ -1,5 +1,6 @@
-// The race screen's parts: a sky over a tall scroll view with the coin tube, its checkpoints and clouds, a header with
-// the countdown and a line of description, and the buttons that end the race.
+// The race screen's parts: a sky over a tall scroll view with the coin tube on its drill, its checkpoints and clouds, a
+// header on a band of sky that the ladder slides under, with the countdown and a line of description, and the buttons
+// that end the race.
 #pragma once
 
 #include "interface/framework/kit/buttons.h"
@@ -10,7 +11,12 @@ namespace brim {
 class OverlayUIScreenBase;
 
 struct RaceSoloScreenLayout {
+  // From the bottom of the scroll content to the foot of the tube: the hill and the drill's base.
+  static constexpr float kTubeFoot = 410;
+
   Image& background;
+  Image& header_band;
+  Image& header_edge;
   ScrollView& scroll;
   // Each grows from the bottom of the scroll content: the tube's height is set from the ladder.
   Node& tube;
@@ -29,6 +35,9 @@ struct RaceSoloScreenLayout {
 };
 
 RaceSoloScreenLayout BuildRaceSoloScreenLayout(OverlayUIScreenBase& screen);
+
+// Colours the sky, and the band behind the header in the sky's own top colour.
+void PaintRaceSoloSky(const RaceSoloScreenLayout& layout, Color top, Color bottom);
 
 // One coin of the tube, its picture set later.
 Node& BuildTubeCoin(Node& parent);
