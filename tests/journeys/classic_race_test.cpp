@@ -181,6 +181,48 @@ TEST_F(ClassicRaceJourney, ARaceThatEndsWhileTheGameIsClosedHasTimedOutAtTheNext
   EXPECT_FALSE(button().node().active_self());
 }
 
+// A prize waits through any number of restarts; a lost race is let go at the next start.
+TEST_F(ClassicRaceJourney, ARestartKeepsAPrizeAndLetsALostRaceGo) {
+  Join();
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  Win();
+  Win();
+  ASSERT_TRUE(race().CurrentEntryIsRewardAvailable());
+  Kill();
+  Start();
+  RunFor(1.5);
+  ASSERT_TRUE(race().CurrentEntryIsRewardAvailable());
+  WaitFor<UIClassicRaceProgressionScreen>("the prize");
+  Tap("Track1/Claim");
+  RunUntil([] { return screen<ShopRewardScreenView>().IsVisible(); }, "the reward screen");
+  RunFor(1);
+  Tap("OK");
+  RunFor(2);
+  ASSERT_FALSE(race().IsParticipating());
+  Restart();
+  RunFor(1.5);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_TRUE(race().PreviousEntry().is_reward_claimed);
+
+  // A second race in the same window, lost to three opponents.
+  CloseEverything();
+  Tap("ClassicRace/Open");
+  WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
+  Tap("ClassicRaceOnboarding/Join");
+  WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+  EXPECT_EQ(race().state().current_entry_state.data.entry_in_event_index, 1);
+  Tap("ClassicRaceProgression/Close");
+  CloseEverything();
+  MoveOpponents({2, 2, 2, 0});
+  Lose();
+  ASSERT_EQ(race().CurrentEntryEndState(), ClassicRaceEndStates::Lost);
+  Restart();
+  RunFor(1.5);
+  EXPECT_FALSE(race().IsParticipating());
+  EXPECT_EQ(race().PreviousEntry().end_state, ClassicRaceEndStates::Lost);
+}
+
 TEST_F(ClassicRaceJourney, OfflineTheRaceHidesAndInvitesNobody) {
   launched.Add([] { ServiceSettings::Instance().online = false; });
   StartInMenu();
