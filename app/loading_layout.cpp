@@ -106,7 +106,7 @@ Tween BuildCurtain(Node& root) {
   AddPicture(root, "ui/glow", anchor::kCenter, {0, 40}, {1300, 1300}, kWhite.WithAlpha(0.18f));
   AddTitle(root, {0, 190}, 140);
 
-  const Tween hops = tween::Sequence(root).SetLoops(kForever);
+  Tween hops = tween::Sequence(root).SetLoops(kForever);
   for (int i = 0; i < kHoppingCoins; ++i) {
     const Vec3 home{(i - (kHoppingCoins - 1) / 2.0f) * 170, -110, 0};
     root.AddChild()

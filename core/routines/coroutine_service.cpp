@@ -13,19 +13,18 @@ void CoroutineService::Init() {
       Scene::Instance().persistent_root().AddChild("[CoroutineRunner]").Add<CoroutineRunnerComponent>();
 }
 
-void CoroutineService::Run(const std::shared_ptr<ACoroutine>& coroutine) {
+// Taken by value: the caller's pointer may be a member that the first step resets.
+void CoroutineService::Run(std::shared_ptr<ACoroutine> coroutine) {
   if (!coroutine_runner_component_) return;
-  // The caller's pointer may be a member that the first step resets.
-  const std::shared_ptr<ACoroutine> started = coroutine;
   const auto release = [this](ACoroutine& ended) { Release(ended); };
-  started->release_handlers_.Clear();
-  started->release_handlers_ += started->OnCanceled.Subscribe(release);
-  started->release_handlers_ += started->OnCompleted.Subscribe(release);
-  live_.push_back(started);
+  coroutine->release_handlers_.Clear();
+  coroutine->release_handlers_ += coroutine->OnCanceled.Subscribe(release);
+  coroutine->release_handlers_ += coroutine->OnCompleted.Subscribe(release);
+  live_.push_back(coroutine);
 
-  started->SetCoroutine(coroutine_runner_component_->StartRoutine(started->Perform(), started));
+  coroutine->SetCoroutine(coroutine_runner_component_->StartRoutine(coroutine->Perform(), coroutine));
   // A cancel during the first step found no handle to stop.
-  if (!started->IsRunning()) started->Halt();
+  if (!coroutine->IsRunning()) coroutine->Halt();
 }
 
 void CoroutineService::Cancel(std::shared_ptr<ACoroutine> coroutine, bool force) {

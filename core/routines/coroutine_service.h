@@ -16,7 +16,7 @@ class CoroutineService : public Service<CoroutineService> {
   void Init() override;
 
   // The first step runs inside this call. Does nothing before Init.
-  void Run(const std::shared_ptr<ACoroutine>& coroutine);
+  void Run(std::shared_ptr<ACoroutine> coroutine);
   // Makes the routine and runs it.
   template <class T, class... Args>
   std::shared_ptr<T> Run(Args&&... args) {

@@ -44,8 +44,8 @@ GoalBlueprint ReadGoal(const JsonReader& json) {
 }
 
 GameSettings::RewardIcon ReadRewardIcon(const JsonReader& json) {
-  const GameSettings::RewardIcon entry{json["RewardType"].Enum<RewardType>(kRewardTypeNames),
-                                       json["Icon"].List([](const JsonReader& name) { return Sprite(name.String()); })};
+  GameSettings::RewardIcon entry{json["RewardType"].Enum<RewardType>(kRewardTypeNames),
+                                 json["Icon"].List([](const JsonReader& name) { return Sprite(name.String()); })};
   const std::size_t needed = entry.reward_type == RewardType::Coins ? kCoinIconLimits.size() + 1 : 1;
   json["Icon"].Expect(entry.icon.size() >= needed, fmt::format("{} pictures", needed));
   return entry;

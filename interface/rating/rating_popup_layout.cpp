@@ -62,6 +62,7 @@ RatingPopupLayout BuildRatingPopupLayout(OverlayUIScreenBase& screen) {
 
   Node& row = kit::AddRow(popup.body, 12);
   std::vector<RatingStar> stars;
+  stars.reserve(kStarCount);
   for (int i = 0; i < kStarCount; ++i) stars.push_back(AddStar(row, i));
   Button& rate = kit::AddButton(popup.body, "Rate", "Rate");
 

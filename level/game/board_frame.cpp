@@ -1,5 +1,7 @@
 #include "level/game/board_frame.h"
 
+#include <algorithm>
+
 #include "core/common/common_types.h"
 #include "core/levels/level_blueprint.h"
 #include "platform/draw/painter.h"

@@ -1,5 +1,7 @@
 #include "level/game/check_game_state_coroutine.h"
 
+#include <algorithm>
+
 #include "core/routines/coroutine_service.h"
 #include "level/board/board_controller.h"
 #include "level/board/sweep_board_coroutine.h"

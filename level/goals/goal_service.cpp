@@ -1,5 +1,7 @@
 #include "level/goals/goal_service.h"
 
+#include <algorithm>
+
 #include "core/events/event_service.h"
 #include "core/levels/level_service.h"
 #include "core/settings/settings_service.h"

@@ -15,6 +15,8 @@ constexpr Color kBackground = Color::Hex(0x2b1d55);
 constexpr GLuint kFirstInstanceInput = 3;
 constexpr GLuint kInstanceInputs = sizeof(MeshInstance) / sizeof(Vec4);
 
+// GL takes offsets into the bound buffer in place of pointers.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 const void* AsOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class Vertex>

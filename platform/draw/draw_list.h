@@ -1,6 +1,7 @@
 // One picture as plain data, ready for a renderer: each batch is one draw call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct FlatVertex {
 
 struct MeshInstance {
   // The rows of its transform to the world.
-  Vec4 rows[3];
+  std::array<Vec4, 3> rows;
   Color color;
   // From 0 to 1.
   Vec3 glow;

@@ -101,7 +101,7 @@ void Image::Paint(Painter& painter) const {
 }
 
 Rect Image::ShownRect() const {
-  const Rect rect = node().LocalRect();
+  Rect rect = node().LocalRect();
   if (!sprite_ || sprite_.HasBorder() || mode_ != ImageMode::KeepAspect) return rect;
   const Vec2 native = sprite_.Size();
   if (native.x == 0) return {};

@@ -78,7 +78,7 @@ const Rect* SpriteArt::Find(Atlas& atlas, Vec2 pixels) {
   const float longest_side = std::max(size_.x, size_.y);
   float longest = longest_side * std::max(pixels.x / size_.x, pixels.y / size_.y);
   longest = std::max(longest, std::min(longest * kOversampling, kLargestOversampled));
-  longest = std::min({longest, Screen::Instance().size().y, static_cast<float>(atlas.side() / 2)});
+  longest = std::min({longest, Screen::Instance().size().y, static_cast<float>(atlas.side()) / 2});
   const float width = std::ceil(std::max(kSmallestCopy, longest * atlas.quality()) * size_.x / longest_side);
 
   std::erase_if(copies_, [&](const Copy& copy) { return !atlas.Holds(copy.slot); });

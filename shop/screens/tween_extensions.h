@@ -11,7 +11,7 @@ template <class Target>
 Tween TweenAlpha(Target& target, float from, float to, float duration, Ease ease, bool turn_off_in_end, bool unscaled) {
   target.node().SetActive(true);
   target.SetAlpha(from);
-  const Tween fade = tween::Fade(target, to, duration).SetEase(ease).SetRealTime(unscaled);
+  Tween fade = tween::Fade(target, to, duration).SetEase(ease).SetRealTime(unscaled);
   if (turn_off_in_end) fade.OnComplete([&target] { target.node().SetActive(false); });
   return fade;
 }

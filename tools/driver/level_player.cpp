@@ -1,5 +1,7 @@
 #include "tools/driver/level_player.h"
 
+#include <fmt/format.h>
+
 #include "core/camera/camera_manager.h"
 #include "core/events/event_service.h"
 #include "level/board/board_controller.h"

@@ -84,6 +84,7 @@ class Table {
 
 std::vector<Outcome> PlayGames(const Table& table) {
   std::vector<Outcome> games;
+  games.reserve(kGames);
   for (int seed = 0; seed < kGames; ++seed) games.push_back(table.Play(seed));
   std::ranges::stable_sort(games, &Outcome::IsBetterThan);
   return games;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/input/input_service.h"
 #include "core/settings/tutorial_blueprint.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"

@@ -1,5 +1,7 @@
 #include "interface/hud/goals/goal_items.h"
 
+#include <fmt/format.h>
+
 #include "core/camera/camera_manager.h"
 #include "core/common/common_types.h"
 #include "core/common/game_utils.h"
