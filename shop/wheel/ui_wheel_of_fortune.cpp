@@ -56,12 +56,6 @@ int PartIndexFromTop(float angle, float offset, int pieces) {
   return static_cast<int>(std::floor(turned / piece)) % pieces;
 }
 
-void SharedFlag::Set(bool value) {
-  if (value == value_) return;
-  value_ = value;
-  changed(value);
-}
-
 UIWheelOfFortune::UIWheelOfFortune(const UIWheelOfFortuneLayout& layout, WheelTuning tuning)
     : layout_(layout), tuning_(tuning) {}
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/ref.h"
+#include "platform/base/shared_value.h"
 #include "platform/scene/component.h"
 #include "shop/wheel/ui_wheel_of_fortune_layout.h"
 #include "shop/wheel/wheel_of_fortune_bonus.h"
@@ -24,18 +25,6 @@ int FindIndexByWeight(std::span<const float> weights, float weight);
 // Which piece from rest is under the arrow, for a disc turned `angle` degrees from its rest: the index changes when
 // `angle` + `offset` passes a whole number of pieces.
 int PartIndexFromTop(float angle, float offset, int pieces);
-
-// A bool shared by whoever watches it, such as a wheel's "spinning".
-class SharedFlag {
- public:
-  bool value() const { return value_; }
-  void Set(bool value);
-
-  Signal<bool> changed;
-
- private:
-  bool value_ = false;
-};
 
 // What the designer tunes of a wheel.
 struct WheelTuning {
