@@ -1,10 +1,8 @@
 // Runs one highlight of the level at a time, and tells the level-start queue whether it must still wait.
 #pragma once
 
-#include <memory>
-
 #include "core/common/singleton.h"
-#include "platform/base/signal.h"
+#include "core/routines/sole_coroutine.h"
 
 namespace brim {
 
@@ -21,9 +19,8 @@ class HighlightManager : public Singleton<HighlightManager> {
  private:
   void OnDestroy() override;
 
-  std::shared_ptr<AHighlightCoroutine> highlight_coroutine_;
-  Subscription completion_;
-  Subscription cancellation_;
+  // Forgotten however it ends: one cancelled with its level must not hold the next one's queue.
+  SoleCoroutine<AHighlightCoroutine> highlight_coroutine_;
 };
 
 }  // namespace brim

@@ -2,9 +2,8 @@
 // else. The holder, the touch control and the power-up bar obey its current step.
 #pragma once
 
-#include <memory>
-
 #include "core/container/dependency_container.h"
+#include "core/routines/sole_coroutine.h"
 #include "platform/base/signal.h"
 
 namespace brim {
@@ -29,9 +28,8 @@ class TutorialService : public Service<TutorialService> {
   void OnGameStateUpdated(const GameStateUpdatedEvent& event);
 
   const TutorialBlueprint* tutorial_blueprint_ = nullptr;
-  std::shared_ptr<TutorialCoroutine> tutorial_coroutine_;
-  Subscription completion_;
-  Subscription cancellation_;
+  // Forgotten however it ends, so that it is never cancelled twice.
+  SoleCoroutine<TutorialCoroutine> tutorial_coroutine_;
   Subscription subscription_;
 };
 
