@@ -85,8 +85,7 @@ void UIWheelOfFortunePanel::WheelOnSpinning(bool is_spinning) {
 }
 
 void UIWheelOfFortunePanel::SetCloseControlsEnabled(bool enabled) {
-  OptionalCloseUI().SetCloseButtonEnabled(enabled);
-  OptionalCloseUI().SetBackgroundCloseButtonEnabled(enabled);
+  OptionalCloseUI().SetAllEnabled(enabled);
   layout_.close_button.node().SetActive(enabled);
 }
 

@@ -96,8 +96,7 @@ void UIWheelOfFortunePanelIAP::OnRewardScreenClosed() {
 }
 
 void UIWheelOfFortunePanelIAP::WheelOnSpinning(bool is_spinning) {
-  OptionalCloseUI().SetCloseButtonEnabled(!is_spinning);
-  OptionalCloseUI().SetBackgroundCloseButtonEnabled(!is_spinning);
+  OptionalCloseUI().SetAllEnabled(!is_spinning);
   layout_.close_button.node().SetActive(!is_spinning);
   Refresh();
   Spinning(is_spinning);

@@ -25,6 +25,11 @@ void OverlayUICloseButton::SetBackgroundCloseButtonEnabled(bool enabled) {
   Refresh();
 }
 
+void OverlayUICloseButton::SetAllEnabled(bool enabled) {
+  is_close_button_enabled_ = enabled;
+  SetBackgroundCloseButtonEnabled(enabled);
+}
+
 void OverlayUICloseButton::Bind(Button& button) {
   button.clicked.Add([this] { OnCloseButtonPressed(); });
   Refresh();

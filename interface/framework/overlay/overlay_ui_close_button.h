@@ -23,6 +23,8 @@ class OverlayUICloseButton {
   bool IsBackgroundCloseButtonEnabled() const { return is_background_close_button_enabled_; }
   // Does nothing for a screen whose options do not let the backdrop close it.
   void SetBackgroundCloseButtonEnabled(bool enabled);
+  // Every way out at once, as while a screen plays something that must not be cut short.
+  void SetAllEnabled(bool enabled);
 
  private:
   void Bind(Button& button);
