@@ -14,7 +14,9 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   exit 77
 fi
 if [[ -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
-  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' env ON_VIRTUAL_DISPLAY=1 "$0" "$@"
+  # The search for a free display starts at a number of this run's own, so that runs side by side do not race for one.
+  exec xvfb-run --auto-servernum --server-num=$((100 + $$ % 5000)) --server-args='-screen 0 1280x1024x24' \
+    env ON_VIRTUAL_DISPLAY=1 "$0" "$@"
 fi
 
 folder=$(mktemp -d)
