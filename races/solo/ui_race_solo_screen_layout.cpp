@@ -21,6 +21,9 @@ constexpr float kFooterHeight = 230;
 // The grass in front of the ladder, its tufts a little over the footer.
 constexpr Vec2 kMeadowSize{1440, 260};
 constexpr float kMeadowHeight = kFooterHeight;
+// The view ends just below the lowest dip of the grass, so that its edge never shows and a coin centred in it is
+// centred in what can be seen.
+constexpr float kScrollBottom = 200;
 
 constexpr float kTubeWidth = 220;
 constexpr Vec2 kCoinSize{150, 60};
@@ -30,6 +33,7 @@ constexpr Insets kTubeBorder{.left = 0, .top = 80, .right = 0, .bottom = 70};
 constexpr Vec2 kStandSize{440, 200};
 constexpr float kStandOverlap = 40;
 // As wide as the widest canvas, so that it is cropped and never stretched; the drill stands on its crest.
+// Its foot reaches down behind the grass.
 constexpr Vec2 kHillSize{1440, 440};
 constexpr float kHillCrestDepth = 170;
 constexpr Color kSoil = Color::Hex(0x2f9e48);
@@ -64,10 +68,11 @@ RaceSoloScreenLayout BuildRaceSoloScreenLayout(OverlayUIScreenBase& screen) {
   Node& soil = safe.AddChild("Soil").SetAnchors({0, 0}, {1, 0}).SetPivot(anchor::kTop);
   soil.SetSize(0, kBleed).SetPosition(0, 0).Add<Image>(kSoil);
 
-  ScrollView& scroll = kit::AddLayer(safe, "Scroll", {.top = kHeaderHeight}).Add<ScrollView>();
-  kit::AddNode(scroll.content(), "Hill", kHillSize, {0, kHillSize.y / 2, anchor::kBottom})
+  ScrollView& scroll = kit::AddLayer(safe, "Scroll", {.top = kHeaderHeight, .bottom = kScrollBottom}).Add<ScrollView>();
+  kit::AddNode(scroll.content(), "Hill", kHillSize, {0, kHillSize.y / 2 - kScrollBottom, anchor::kBottom})
       .Add<Image>(Sprite("races/solo_ground"));
-  static_assert(RaceSoloScreenLayout::kTubeFoot - kStandSize.y + kStandOverlap == kHillSize.y - kHillCrestDepth - 20,
+  static_assert(RaceSoloScreenLayout::kTubeFoot - kStandSize.y + kStandOverlap ==
+                    kHillSize.y - kHillCrestDepth - kScrollBottom - 20,
                 "the drill's feet sink a little into the crest of the hill");
   // Everything on the tube counts its height from the tube's foot.
   Node& ground = kit::AddNode(scroll.content(), "Ground", {}, {0, RaceSoloScreenLayout::kTubeFoot, anchor::kBottom});

@@ -12,7 +12,7 @@ class OverlayUIScreenBase;
 
 struct RaceSoloScreenLayout {
   // From the bottom of the scroll content to the foot of the tube: the hill and the drill's base.
-  static constexpr float kTubeFoot = 410;
+  static constexpr float kTubeFoot = 210;
 
   Image& background;
   Image& header_band;
