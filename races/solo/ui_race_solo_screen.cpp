@@ -236,7 +236,7 @@ void UIRaceSoloScreen::DisplayState() {
 void UIRaceSoloScreen::LayOutTube(int max_points) {
   const float height = kOnePointDistance * static_cast<float>(std::max(max_points, 0)) + kTubeExtraHeight;
   layout_.tube.SetSize({layout_.tube.own_size().x, height});
-  layout_.scroll.content().SetSize({0, height + RaceSoloScreenLayout::kTubeFoot});
+  layout_.scroll.content().SetSize({0, height + RaceSoloScreenLayout::kTubeFoot + RaceSoloScreenLayout::kTubeHeadroom});
   Node& clouds = layout_.clouds;
   if (clouds.children().size() > 1) return;
   Random& random = Random::Instance();

@@ -13,6 +13,8 @@ class OverlayUIScreenBase;
 struct RaceSoloScreenLayout {
   // From the bottom of the scroll content to the foot of the tube: the hill and the drill's base.
   static constexpr float kTubeFoot = 210;
+  // Sky above the tube's mouth, so that the top of the view never cuts it under the header.
+  static constexpr float kTubeHeadroom = 200;
 
   Image& background;
   Image& header_band;
