@@ -22,6 +22,8 @@ FrameClock::FrameClock(Driver& driver) : driver_(driver) {
     composer.Compose();
     milliseconds_.push_back(ThreadMilliseconds() - start);
     most_draw_calls_ = std::max(most_draw_calls_, composer.list().batches().size());
+    // The renderer takes them; here nothing would, and they would pile up.
+    composer.atlas().uploads().clear();
   });
 }
 
