@@ -262,7 +262,8 @@ void UIRaceSoloScreen::SetCoinsProgression(int score) {
 }
 
 void UIRaceSoloScreen::FocusOnLastCoin() {
-  if (coins_piling_.empty()) return;
+  // Without coins the view rests where the pile will start, not at the empty top of a tube that a closed screen left.
+  if (coins_piling_.empty()) return layout_.scroll.SetNormalizedPosition(0);
   layout_.scroll.SetNormalizedPosition(
       UIExtensions::GetVerticalNormalizedScrollToCenterPosition(layout_.scroll, *coins_piling_.back()));
 }

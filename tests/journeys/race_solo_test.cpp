@@ -415,6 +415,15 @@ TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
   EXPECT_EQ(screen<UIRaceSoloScreen>().CoinCount(), 0);
 }
 
+TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
+  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])", "[]");
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  RunFor(0.5);
+  EXPECT_EQ(screen<UIRaceSoloScreen>().layout().scroll.NormalizedPosition(), 0);
+  EXPECT_TRUE(CanTap("Checkpoint1/Chest"));
+}
+
 TEST_F(RaceSoloMishaps, AReplayCutShortStillShowsTheChestsReached) {
   PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
                    {"PointsRequired":2,"Rewards":[{"rewardType":0,"rewardAmount":22}]},{"PointsRequired":5}])",
