@@ -10,14 +10,6 @@
 #include "shop/screens/shop_screen_layout.h"
 
 namespace brim {
-namespace {
-
-const VornPurchasesShopConfigBrimtower* Catalogue() {
-  const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance();
-  return shop ? &shop->Config() : nullptr;
-}
-
-}  // namespace
 
 UIShopOfferTile::UIShopOfferTile() : product_view_(AddProductTile(node(), ProductTemplate::Bundle)) {
   product_view_.node().SetActive(false);
@@ -32,7 +24,7 @@ void UIShopOfferTile::Close() { product_view_.Uninit(); }
 
 void UIFailOffer::Open() {
   purchase_success_.Reset();
-  const VornPurchasesShopConfigBrimtower* catalogue = Catalogue();
+  const VornPurchasesShopConfigBrimtower* catalogue = VornPurchaseShopManager::CurrentConfig();
   const LevelBlueprint* level = LevelService::Instance()->GetLevelBlueprint();
   ProductData* product = catalogue ? ChooseFailOffer(*catalogue, level ? level->type : ELevelType::Default) : nullptr;
   if (product) purchase_success_ = product->OnPurchaseSuccess.Subscribe([this](ProductData&) { Close(); });
@@ -40,7 +32,7 @@ void UIFailOffer::Open() {
 }
 
 void UIOutOfLivesOffer::Open() {
-  const VornPurchasesShopConfigBrimtower* catalogue = Catalogue();
+  const VornPurchasesShopConfigBrimtower* catalogue = VornPurchaseShopManager::CurrentConfig();
   Show(catalogue ? ChooseOutOfLivesOffer(*catalogue, PlayerService::Instance()->GetLives()) : nullptr);
 }
 

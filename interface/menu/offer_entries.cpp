@@ -8,11 +8,6 @@
 namespace brim {
 namespace {
 
-const VornPurchasesShopConfigBrimtower* Catalogue() {
-  const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance();
-  return shop ? &shop->Config() : nullptr;
-}
-
 // The entry found the screen by the exact class of its offer.
 void SetUp(OverlayUIScreenBase& screen, ProductData* product) {
   if (auto* popup = dynamic_cast<IAPOfferPopup*>(&screen)) popup->Setup(product);
@@ -31,7 +26,7 @@ bool OverlayUISequenceConditionsStarterPack::AreConditionsToShowUIMet() const {
 }
 
 ProductData* OverlayUISequenceConditionsStarterPack::GetProductData() const {
-  const VornPurchasesShopConfigBrimtower* catalogue = Catalogue();
+  const VornPurchasesShopConfigBrimtower* catalogue = VornPurchaseShopManager::CurrentConfig();
   return catalogue ? catalogue->starter_pack_product_data : nullptr;
 }
 
@@ -45,7 +40,7 @@ bool OverlayUISequenceConditionsStarterPack::AreShowOnNewSessionConditionsMet() 
 }
 
 ProductData* OverlayUISequenceConditionsCandidateOffer::GetProductData() const {
-  const VornPurchasesShopConfigBrimtower* catalogue = Catalogue();
+  const VornPurchasesShopConfigBrimtower* catalogue = VornPurchaseShopManager::CurrentConfig();
   return catalogue ? FirstThatCanBeBought(catalogue->*candidates_) : nullptr;
 }
 

@@ -24,6 +24,11 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
                                    bool initialize_shop_products_automatically = true);
 
   const VornPurchasesShopConfigBrimtower& Config() const { return config_; }
+  // The running shop's catalogue; none while there is no shop, as around a screen built on its own.
+  static const VornPurchasesShopConfigBrimtower* CurrentConfig() {
+    const VornPurchaseShopManager* shop = Instance();
+    return shop ? &shop->Config() : nullptr;
+  }
   // The catalogue's products, less those that the store does not sell.
   const std::vector<ProductData*>& AllProducts() const { return all_products_; }
   bool IsInitialized() const { return is_initialized_; }

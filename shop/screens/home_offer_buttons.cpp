@@ -44,8 +44,7 @@ void AddHomeOfferButtons(Home& home) {
   auto& lucky_lives = home.AddButton<LuckyLivesOfferButton>(Home::Side::Right, "LuckyLives");
   // The buttons live with the home page, whose signal they are part of.
   home.OnInit.Add([&starter_pack, &golden_pot, &lucky_lives] {
-    const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance();
-    const VornPurchasesShopConfigBrimtower* catalogue = shop ? &shop->Config() : nullptr;
+    const VornPurchasesShopConfigBrimtower* catalogue = VornPurchaseShopManager::CurrentConfig();
     Bind<IAPOfferPopupStarterPack>(starter_pack, catalogue ? catalogue->starter_pack_product_data : nullptr);
     Bind<IAPOfferPopupGoldenPot>(golden_pot,
                                  catalogue ? FirstThatCanBeBought(catalogue->golden_pot_products) : nullptr);
