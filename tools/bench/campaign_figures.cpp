@@ -27,9 +27,6 @@ constexpr std::array kWayOn{
     "Next", "TakePlain", "RewardScreen/OK", "WheelOfFortunePanel/Spin", "Claim", "Later", "Continue", "Skip", "Close"};
 constexpr double kSecondsBetweenLooks = 0.5;
 constexpr double kGiveUpSeconds = 60;
-constexpr double kFrameGoal = 1;
-constexpr double kDrawCallGoal = 40;
-constexpr double kOpeningGoal = 16;
 
 bool IsInPlay() {
   const GameManager* level = GameManager::Instance();
@@ -103,12 +100,12 @@ void MeasureCampaign() {
   const double growth = (static_cast<double>(HeapInUse()) - static_cast<double>(settled_heap)) / 1024;
 
   PrintFigure(fmt::format("update plus draw list, 99th percentile, busiest level ({})", busiest.level),
-              busiest.milliseconds, kFrameGoal, "ms");
+              busiest.milliseconds, goal::kFrame, "ms");
   PrintFigure(fmt::format("draw calls, most in a level ({})", most_draw_calls_level),
-              static_cast<double>(most_draw_calls), kDrawCallGoal, "");
+              static_cast<double>(most_draw_calls), goal::kDrawCalls, "");
   PrintFigure(fmt::format("longest frame while a level and the pop-ups before it first open ({}), drawing aside",
                           opening.level),
-              opening.milliseconds, kOpeningGoal, "ms");
+              opening.milliseconds, goal::kOpening, "ms");
   PrintFigure(
       fmt::format("heap growth from pass {} to pass {} through the {} levels", kSettledPass, kPasses, proofs.size()),
       growth, 0, "KiB");

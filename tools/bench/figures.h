@@ -6,6 +6,21 @@
 
 namespace brim {
 
+// The goals, in the units that the figures print.
+namespace goal {
+// Update plus draw list, in milliseconds of processor time, at the 99th percentile.
+inline constexpr double kFrame = 1;
+inline constexpr double kDrawCalls = 40;
+// The longest frame while something first opens, drawing aside.
+inline constexpr double kOpening = 16;
+inline constexpr double kStartSeconds = 0.5;
+// With software drawing.
+inline constexpr double kFramesASecond = 30;
+// Percent of one core.
+inline constexpr double kRestingShare = 3;
+inline constexpr double kPeakMebibytes = 180;
+}  // namespace goal
+
 enum class Goal {
   // The figure must stay at or under the goal.
   AtMost,

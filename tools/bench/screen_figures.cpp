@@ -12,9 +12,6 @@
 namespace brim {
 namespace {
 
-constexpr double kFrameGoal = 1;
-constexpr double kDrawCallGoal = 40;
-constexpr double kOpeningGoal = 16;
 // Long enough for a pop-up's entrance and for its art to be made.
 constexpr double kOpeningSeconds = 1.5;
 // The race opens at this level; the starter pack is offered before it.
@@ -44,9 +41,9 @@ void MeasureScrolling(Driver& driver, FrameClock& clock, std::string_view screen
     driver.TurnWheel({0, 0}, scroll < kScrolls / 2 ? -kScrollNotches : kScrollNotches);
     driver.RunFor(kSecondsBetweenScrolls);
   }
-  PrintFigure(fmt::format("update plus draw list, 99th percentile, {}", screen), clock.Percentile(99), kFrameGoal,
+  PrintFigure(fmt::format("update plus draw list, 99th percentile, {}", screen), clock.Percentile(99), goal::kFrame,
               "ms");
-  PrintFigure(fmt::format("draw calls, {}", screen), static_cast<double>(clock.MostDrawCalls()), kDrawCallGoal, "");
+  PrintFigure(fmt::format("draw calls, {}", screen), static_cast<double>(clock.MostDrawCalls()), goal::kDrawCalls, "");
 }
 
 Driver& StartAtLevel(BenchGame& game, int level) {
@@ -81,7 +78,7 @@ void MeasureScreens() {
   }
   const auto longest = std::ranges::max_element(openings, {}, &Opening::milliseconds);
   PrintFigure(fmt::format("longest frame while a pop-up first opens ({}), drawing aside", longest->name),
-              longest->milliseconds, kOpeningGoal, "ms");
+              longest->milliseconds, goal::kOpening, "ms");
 }
 
 }  // namespace brim

@@ -33,10 +33,6 @@ using Seconds = std::chrono::duration<double>;
 
 // A level past the first lessons, with a board of the usual size.
 constexpr int kOrdinaryLevel = 12;
-constexpr double kStartGoal = 0.5;
-constexpr double kFramesGoal = 30;
-constexpr double kShareGoal = 3;
-constexpr double kMemoryGoal = 180;
 constexpr double kRestSeconds = 6;
 constexpr double kPlaySeconds = 12;
 constexpr double kPatienceSeconds = 60;
@@ -123,7 +119,7 @@ void Measure(Clock::time_point launch) {
   game.RunUntil([&] { return game.window().pictures_shown() > 0; }, "the first picture");
   const double start_seconds = Seconds(Clock::now() - launch).count();
   const Vec2Int window = Screen::Instance().window_size();
-  PrintFigure("start to the first drawn frame", start_seconds, kStartGoal, "s");
+  PrintFigure("start to the first drawn frame", start_seconds, goal::kStartSeconds, "s");
 
   game.RunUntil([] { return Scene::Instance().name() == "Menu" && !FindWidgets("Play").empty(); }, "the menu");
   for (game.Settle(); game.Tap("Close"); game.Settle()) {
@@ -135,8 +131,8 @@ void Measure(Clock::time_point launch) {
     game.RunFor(kRestSeconds);
     const double percent = 100 * (ProcessorSeconds() - processor) / Seconds(Clock::now() - begin).count();
     const double shown = (game.window().pictures_shown() - pictures) / kRestSeconds;
-    PrintFigure(fmt::format("processor share, {} ({:.0f} pictures a second)", measure, shown), percent, kShareGoal,
-                "%");
+    PrintFigure(fmt::format("processor share, {} ({:.0f} pictures a second)", measure, shown), percent,
+                goal::kRestingShare, "%");
   };
   share("the menu left alone");
   game.window().Hide();
@@ -157,8 +153,8 @@ void Measure(Clock::time_point launch) {
   }
   const double frames = (game.window().pictures_shown() - pictures) / Seconds(Clock::now() - begin).count();
   PrintFigure(fmt::format("frames a second at {}x{}, level {} played", window.x, window.y, kOrdinaryLevel), frames,
-              kFramesGoal, "", Goal::AtLeast);
-  PrintFigure("peak memory", PeakMebibytes(), kMemoryGoal, "MiB");
+              goal::kFramesASecond, "", Goal::AtLeast);
+  PrintFigure("peak memory", PeakMebibytes(), goal::kPeakMebibytes, "MiB");
 }
 
 }  // namespace
