@@ -1,7 +1,7 @@
 #include "shop/daily/daily_rewards_panel.h"
 
 #include "core/remote/ab_test_manager.h"
-#include "core/sound/vibration_service.h"
+#include "core/sound/feedback.h"
 #include "platform/base/log.h"
 #include "platform/storage/stored_settings.h"
 #include "shop/daily/daily_rewards_slot.h"
@@ -45,7 +45,7 @@ void DailyRewards_Panel::InitSlots() {
 // The slots are re-stated before the badge hears of the opening, so that it counts a free slot that has just opened.
 void DailyRewards_Panel::Show(Action on_completed) {
   OverlayUIScreenBase::Show(std::move(on_completed));
-  if (auto* vibration = VibrationService::Instance()) vibration->Haptic(HapticPreset::LightImpact);
+  PlayHaptic();
   InitSlots();
   for (const DailyRewards_Slot* slot : slots_) slot->OnDailyRewardsPanelOpened();
   onDailyRewardsPanelOpenedOrUpdated();

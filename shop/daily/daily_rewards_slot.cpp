@@ -5,7 +5,7 @@
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
-#include "core/sound/vibration_service.h"
+#include "core/sound/feedback.h"
 #include "interface/framework/home/reward_targets.h"
 #include "interface/framework/kit/theme.h"
 #include "level/effects/reward_particles.h"
@@ -23,10 +23,6 @@ constexpr Color kNotValidatedColorCircle = Color::Hex(0xd9cdb4);
 constexpr Color kValidatedColorCircle = theme::kGo;
 constexpr Color kNotValidatedColorLine = Color::Hex(0xe8dcc2);
 constexpr Color kValidatedColorLine = theme::kGo;
-
-void Haptic() {
-  if (auto* vibration = VibrationService::Instance()) vibration->Haptic(HapticPreset::LightImpact);
-}
 
 std::string FormatRemaining(TimeSpan remaining) {
   if (remaining <= TimeSpan()) return "00:00:00";
@@ -78,7 +74,7 @@ bool DailyRewards_Slot::CheckIfTimerOver() const { return available_time_ < Date
 
 void DailyRewards_Slot::OnClickClaimButton() {
   if (state_ != DailyRewardsSlotState::Claimable || !panel_) return;
-  Haptic();
+  PlayHaptic();
   GiveRewards(false);
   panel_->OnDailyRewardClaimed(index_);
 }
@@ -92,7 +88,7 @@ void DailyRewards_Slot::OnClickRVButton() {
 // What flies is settled even when it is taken back early, by a scene load or the game's end, so the reward is paid
 // exactly once although the slot is recorded as taken at once.
 void DailyRewards_Slot::GiveRewards(bool is_rv) {
-  Haptic();
+  PlayHaptic();
   const std::string item_type = fmt::format("daily_rewards_{}", index_ + 1);
   const ResourceFlowReason reason = is_rv ? ResourceFlowReason::RewardedVideoAd : ResourceFlowReason::Other;
   const Vec3 start =

@@ -2,7 +2,7 @@
 
 #include "core/common/singleton.h"
 #include "core/player/player_service.h"
-#include "core/sound/vibration_service.h"
+#include "core/sound/feedback.h"
 #include "interface/framework/kit/popup.h"
 #include "shop/rewards/reward_stage.h"
 #include "shop/rewards/rewards_list_view.h"
@@ -41,7 +41,7 @@ void RewardsDisplay::ShowRewards(std::vector<RewardInfos> rewards, std::string_v
 
 Routine RewardsDisplay::Reveal(std::vector<RewardInfos> rewards, std::string source, ResourceFlowReason reason) {
   for (const RewardInfos& reward : rewards) {
-    VibrationService::Instance()->Haptic(HapticPreset::LightImpact);
+    PlayHaptic();
     AddVisualReward(rewards_parent_, kItemSize).SetReward(reward);
     co_await Seconds(kRewardDisplayInterval);
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/sound/vibration_service.h"
+#include "core/sound/feedback.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/screen.h"
 #include "shop/rewards/reward_texts.h"
@@ -59,7 +59,7 @@ void RewardsListView::SetRewards(std::span<const RewardInfos> rewards) const {
 
 void RewardsListView::Show(float duration) {
   if (node().active_self()) return;
-  VibrationService::Instance()->Haptic(HapticPreset::LightImpact);
+  PlayHaptic();
   delayed_hide_.Kill();
   node().SetActive(true);
   TransitionTo(1);

@@ -1,6 +1,6 @@
 #include "shop/screens/iap_offer_popup.h"
 
-#include "core/sound/vibration_service.h"
+#include "core/sound/feedback.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/services/analytics.h"
@@ -27,7 +27,7 @@ void IAPOfferPopup::Show(Action on_completed) {
       if (!product.CanBeBought()) OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this);
     });
   }
-  if (VibrationService* vibration = VibrationService::Instance()) vibration->Haptic(HapticPreset::LightImpact);
+  PlayHaptic();
   FireIAPSuggestedAnalyticsEvent();
 }
 
