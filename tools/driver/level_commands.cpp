@@ -3,6 +3,8 @@
 #include <fstream>
 #include <ostream>
 
+#include <fmt/format.h>
+
 #include "platform/draw/screen.h"
 #include "tools/driver/level_player.h"
 #include "tools/driver/level_report.h"
