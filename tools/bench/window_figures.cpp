@@ -37,6 +37,8 @@ constexpr double kRestSeconds = 6;
 constexpr double kPlaySeconds = 12;
 constexpr double kPatienceSeconds = 60;
 constexpr double kSettleSeconds = 2;
+// The screens' idle motions never let some of them come to rest.
+constexpr double kLongestSettle = 8;
 constexpr int kLanes = 3;
 
 double ProcessorSeconds() {
@@ -71,10 +73,9 @@ class WindowedGame {
       if (Clock::now() > end) throw DriverError(fmt::format("gave up waiting for {}", what));
     }
   }
-  // Until a whole stretch has passed without a new picture, or for as long as patience lasts where something goes on
-  // moving.
+  // Until a whole stretch has passed without a new picture, or a few such stretches where something goes on moving.
   void Settle() {
-    const auto end = Clock::now() + Seconds(kPatienceSeconds);
+    const auto end = Clock::now() + Seconds(kLongestSettle);
     for (int shown = -1; shown != window_.pictures_shown() && Clock::now() < end;) {
       shown = window_.pictures_shown();
       RunFor(kSettleSeconds);
