@@ -548,6 +548,7 @@ bool ClassicRaceManager::DoUpdateScores(int points_to_grant, bool update_score_a
             "in local data, but it could be un-synchronized.",
             P, score);
         std::vector<SocialEventPlayersData> local;
+        local.reserve(entry.participants.size());
         for (const ClassicRaceParticipant& participant : entry.participants) {
           local.push_back({.id = participant.id,
                            .nickname = participant.nickname,

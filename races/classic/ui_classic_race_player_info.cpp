@@ -41,6 +41,7 @@ UIClassicRacePlayerInfo& AddClassicRacePlayerInfo(Node& parent, Vec2 size, bool 
   Image& background = card.Add<Image>(kOtherPlayersBackground).SetRadius(28).SetOutline(theme::kInk, 5);
   Node& place = kit::AddNode(card, "Place", Vec2(kMedalSize), {kMedalSize / 2 + 10, 0, anchor::kLeft});
   std::vector<Node*> medals;
+  medals.reserve(kClassicRaceMedals.size());
   for (std::string_view art : kClassicRaceMedals)
     medals.push_back(&kit::AddIcon(place, art, kMedalSize).node().SetActive(false));
   Text& position = kit::AddLabel(place, "", theme::kNumber.Sized(44));

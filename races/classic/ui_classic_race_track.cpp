@@ -146,6 +146,7 @@ UIClassicRaceTrack& AddClassicRaceTrack(Node& parent, float width) {
   kit::AddIcon(finish, kClassicRaceFinishLine, 110, {-kFinishWidth / 2 + 24, 0});
   Node& medals = kit::AddNode(finish, "Medals", Vec2(kMedalSize), {30, 0});
   std::vector<Node*> medal_icons;
+  medal_icons.reserve(kClassicRaceMedals.size());
   for (std::string_view art : kClassicRaceMedals) medal_icons.push_back(&kit::AddIcon(medals, art, kMedalSize).node());
 
   Node& prize = kit::AddNode(finish, "Prize", {kFinishWidth, 96}, {});

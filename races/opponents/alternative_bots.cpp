@@ -148,7 +148,9 @@ BotsConfigs Build(std::string_view table) {
   }
   const int groups = std::min(static_cast<int>(rows.size()) / kRowsPerGroup, kParameterGroups);
   const auto value = [&](int group, int level, std::size_t key) {
-    return group < groups ? rows[static_cast<std::size_t>(group * kRowsPerGroup + level)][key] : 0.0f;
+    if (group >= groups) return 0.0f;
+    const std::size_t row = static_cast<std::size_t>(group) * kRowsPerGroup + static_cast<std::size_t>(level);
+    return rows[row][key];
   };
   BotsConfigs configs;
   if (groups == 0) return configs;

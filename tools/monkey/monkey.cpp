@@ -122,7 +122,8 @@ void Monkey::Act() {
   for (const Choice& choice : kChoices) total += choice.weight;
   int pick = random_.Range(0, total);
   for (const Choice& choice : kChoices) {
-    if ((pick -= choice.weight) < 0) return (this->*choice.action)();
+    pick -= choice.weight;
+    if (pick < 0) return (this->*choice.action)();
   }
 }
 

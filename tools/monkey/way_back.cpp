@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "level/game/game_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
