@@ -13,7 +13,7 @@
 #include "races/opponents/social_event_store.h"
 #include "shop/daily/daily_rewards_panel.h"
 #include "shop/rewards/shop_reward_screen_view.h"
-#include "tests/support/level_test.h"
+#include "tests/support/race_journey.h"
 
 namespace brim {
 namespace {
@@ -27,7 +27,7 @@ constexpr const char* kIdleBots =
         "botArchetypes":[{"copyPlayerPointMinRate":0,"copyPlayerPointMaxRate":0,"offlinePointByGame":0}],
         "afkBotNumberOfGames":{"gamesByHours":{"1":1}}})";
 
-class ClassicRaceJourney : public LevelTest {
+class ClassicRaceJourney : public RaceJourney {
  protected:
   ClassicRaceJourney() {
     SetRemote("rv_eol_multiplier_level_appearance", "99");
@@ -40,21 +40,10 @@ class ClassicRaceJourney : public LevelTest {
 
   static ClassicRaceManager& race() { return *ClassicRaceManager::Instance(); }
   static UIClassicRaceButton& button() { return *Home::FindButton<UIClassicRaceButton>(); }
-  template <class Screen>
-  static Screen& screen() {
-    return *OverlayUIManager::Instance()->GetOverlayUIOrNull<Screen>();
-  }
   static UIClassicRaceProgressionScreen& progression() { return screen<UIClassicRaceProgressionScreen>(); }
-  static int Coins() { return PlayerService::Instance()->GetCurrency(); }
 
-  void StartInMenu(int level_index = kUnlockedLevelIndex) {
-    PlayerData player;
-    player.level = level_index;
-    player.currency = 100;
-    PrepareSave(player);
-    Start();
-    RunFor(1.5);
-  }
+  using RaceJourney::StartInMenu;
+  void StartInMenu() { StartInMenu(kUnlockedLevelIndex); }
   // Puts away every greeting in front of `wanted`, until it shows.
   template <class Screen>
   void WaitFor(std::string_view what) {
@@ -69,24 +58,12 @@ class ClassicRaceJourney : public LevelTest {
         what);
     RunFor(2);
   }
-  void CloseEverything() {
-    OverlayUIManager& overlays = *OverlayUIManager::Instance();
-    for (RunFor(1); overlays.HasAnyOverlayUIVisible() || overlays.HasAnyOverlayUIOnQueue(); RunFor(1))
-      overlays.ClearQueueAndTryHideCurrentOverlayUI();
-  }
   void Join() {
     StartInMenu();
     WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
     EXPECT_TRUE(Sees("Beat 2 levels"));
     Tap("ClassicRaceOnboarding/Join");
     WaitFor<UIClassicRaceProgressionScreen>("the race screen");
-  }
-  void Win() {
-    Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
-    Throw(0, "0");
-    WaitForText("Level complete!");
-    Tap("Next");
-    WaitForScene("Menu");
   }
   void Lose() {
     Open(". . . / . . .", R"("Moves": 1)");

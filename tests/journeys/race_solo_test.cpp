@@ -11,7 +11,7 @@
 #include "races/solo/ui_race_solo_screen.h"
 #include "shop/rewards/rewards_list_view.h"
 #include "shop/rewards/shop_reward_screen_view.h"
-#include "tests/support/level_test.h"
+#include "tests/support/race_journey.h"
 
 namespace brim {
 namespace {
@@ -28,7 +28,7 @@ constexpr const char* kShortLadder = R"({"MinCheckpointsReachedPercentToIncrease
                           {"rewardType": 6, "rewardAmount": 1}]},
                        {"PointsRequired": 3, "Rewards": [{"rewardType": 0, "rewardAmount": 1}]}]}]}]})";
 
-class RaceSoloJourney : public LevelTest {
+class RaceSoloJourney : public RaceJourney {
  protected:
   RaceSoloJourney() {
     SetRemote("rv_eol_multiplier_level_appearance", "99");
@@ -37,27 +37,8 @@ class RaceSoloJourney : public LevelTest {
 
   static RaceSoloManager& race() { return *RaceSoloManager::Instance(); }
   static UIRaceSoloButton& button() { return *Home::FindButton<UIRaceSoloButton>(); }
-  template <class Screen>
-  static Screen& screen() {
-    return *OverlayUIManager::Instance()->GetOverlayUIOrNull<Screen>();
-  }
-  static int Coins() { return PlayerService::Instance()->GetCurrency(); }
   static std::string Stored(std::string_view key) { return StoredSettings::Instance().GetString(key); }
 
-  void StartInMenu(int level_index) {
-    PlayerData player;
-    player.level = level_index;
-    player.currency = 100;
-    PrepareSave(player);
-    Start();
-    RunFor(1.5);
-  }
-  // Whatever greets the player, the race's screens among them.
-  void CloseEverything() {
-    OverlayUIManager& overlays = *OverlayUIManager::Instance();
-    for (RunFor(1); overlays.HasAnyOverlayUIVisible() || overlays.HasAnyOverlayUIOnQueue(); RunFor(1))
-      overlays.ClearQueueAndTryHideCurrentOverlayUI();
-  }
   // Joins through the home page and reads the introduction, which brings the race screen.
   void Join() {
     StartInMenu(kUnlockingLevelIndex);
@@ -65,13 +46,6 @@ class RaceSoloJourney : public LevelTest {
     RunFor(3);
     Tap("GotIt");
     RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
-  }
-  void Win() {
-    Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
-    Throw(0, "0");
-    WaitForText("Level complete!");
-    Tap("Next");
-    WaitForScene("Menu");
   }
   void Lose() {
     Open(". . . / . . .", R"("Moves": 1)");
