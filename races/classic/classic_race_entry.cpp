@@ -10,20 +10,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kEndStateNames{"None", "Won", "Lost", "TimedOut"};
 
-// Reading and writing one field of any kind that the records hold.
-void ReadField(const JsonReader& json, int& field) { json.Into(field); }
-void ReadField(const JsonReader& json, bool& field) { json.Into(field); }
-void ReadField(const JsonReader& json, std::string& field) { json.Into(field); }
-void ReadField(const JsonReader& json, SerializableDateTime& field) {
-  if (json.exists()) field = SerializableDateTime::Read(json);
-}
 void ReadField(const JsonReader& json, ClassicRaceEndStates& field) {
   if (json.exists()) field = static_cast<ClassicRaceEndStates>(json.IntBetween(0, 3));
-}
-Json WriteField(const SerializableDateTime& field) { return field.Write(); }
-template <class T>
-Json WriteField(const T& field) {
-  return Json(field);
 }
 
 template <class Record, class Visit>

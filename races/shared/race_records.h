@@ -1,6 +1,7 @@
 // What the stored records of both races are made of, and how a record gets into and out of the stored settings.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,27 @@ class SerializableDateTime {
  private:
   std::optional<DateTime> value_;
 };
+
+// One field of a record that lists its fields once, in a function that visits each with its stored key:
+//   VisitFields(record, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+// A plain value that is absent leaves the field as it was; a nested record reads itself, from nothing too. A record
+// adds its own overloads for its enumerations, whose rules for an unknown number differ.
+template <class T>
+requires requires(const JsonReader& json, T& field) { json.Into(field); }
+void ReadField(const JsonReader& json, T& field) { json.Into(field); }
+template <class T>
+requires requires(const JsonReader& json) {
+  { T::Read(json) } -> std::same_as<T>;
+}
+void ReadField(const JsonReader& json, T& field) { field = T::Read(json); }
+template <class T>
+Json WriteField(const T& field) {
+  if constexpr (requires { field.Write(); }) {
+    return field.Write();
+  } else {
+    return Json(field);
+  }
+}
 
 // [{"rewardType": 0, "rewardAmount": 50}, ...]. A kind may be read by its name too.
 std::vector<RewardInfos> ReadRaceRewards(const JsonReader& json);

@@ -9,32 +9,19 @@ namespace {
 
 constexpr std::string_view kLogPrefix = "[Race Solo] ";
 
-int ReadInt(const JsonReader& json, std::string_view key) { return json[key].Int(0); }
-
-SerializableDateTime ReadDate(const JsonReader& json, std::string_view key) {
-  return SerializableDateTime::Read(json[key]);
-}
-
-RaceSoloEntryData ReadEntryData(const JsonReader& json) {
-  return {ReadInt(json, "WeekInYearIndex"),    ReadInt(json, "EventInWeekIndex"),
-          ReadDate(json, "StartTimeUtc"),      ReadDate(json, "EndTimeUtc"),
-          ReadInt(json, "ConfigurationIndex"), DifficultyVariation::Read(json["Configuration"]),
-          ReadInt(json, "EntryIndex"),         ReadDate(json, "JoinTimeUtc"),
-          ReadInt(json, "JoinSessionIndex"),   ReadInt(json, "JoinLevel")};
-}
-
-Json WriteEntryData(const RaceSoloEntryData& data) {
-  return Json::Object()
-      .Set("WeekInYearIndex", data.week_in_year_index)
-      .Set("EventInWeekIndex", data.event_in_week_index)
-      .Set("StartTimeUtc", data.start_time_utc.Write())
-      .Set("EndTimeUtc", data.end_time_utc.Write())
-      .Set("ConfigurationIndex", data.configuration_index)
-      .Set("Configuration", data.configuration.Write())
-      .Set("EntryIndex", data.entry_index)
-      .Set("JoinTimeUtc", data.join_time_utc.Write())
-      .Set("JoinSessionIndex", data.join_session_index)
-      .Set("JoinLevel", data.join_level);
+// Calls `visit` with every field of the entry's fixed part and its key, in stored order.
+template <class Record, class Visit>
+void VisitEntryData(Record& data, Visit visit) {
+  visit("WeekInYearIndex", data.week_in_year_index);
+  visit("EventInWeekIndex", data.event_in_week_index);
+  visit("StartTimeUtc", data.start_time_utc);
+  visit("EndTimeUtc", data.end_time_utc);
+  visit("ConfigurationIndex", data.configuration_index);
+  visit("Configuration", data.configuration);
+  visit("EntryIndex", data.entry_index);
+  visit("JoinTimeUtc", data.join_time_utc);
+  visit("JoinSessionIndex", data.join_session_index);
+  visit("JoinLevel", data.join_level);
 }
 
 // Calls `visit` with every field of the summary and its key, in stored order.
@@ -58,18 +45,6 @@ void VisitSummary(Record& record, Visit visit) {
   visit("LastCheckpointReachedIndex", record.last_checkpoint_reached_index);
 }
 
-void ReadField(const JsonReader& json, int& field) { json.Into(field); }
-void ReadField(const JsonReader& json, SerializableDateTime& field) { field = SerializableDateTime::Read(json); }
-Json WriteField(int field) { return field; }
-Json WriteField(const SerializableDateTime& field) { return field.Write(); }
-Json WriteField(RaceSoloEndStates field) { return field; }
-
-Json WriteSummary(const LastRaceSoloEntry& summary) {
-  Json json = Json::Object();
-  VisitSummary(summary, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
-  return json;
-}
-
 // An end state that no version wrote reads as running, so that the entry can still end.
 RaceSoloEndStates ReadEndState(const JsonReader& json) {
   const int value = json.Int(0);
@@ -79,10 +54,28 @@ RaceSoloEndStates ReadEndState(const JsonReader& json) {
 
 void ReadField(const JsonReader& json, RaceSoloEndStates& field) { field = ReadEndState(json); }
 
+RaceSoloEntryData ReadEntryData(const JsonReader& json) {
+  RaceSoloEntryData data;
+  VisitEntryData(data, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+  return data;
+}
+
+Json WriteEntryData(const RaceSoloEntryData& data) {
+  Json json = Json::Object();
+  VisitEntryData(data, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
+  return json;
+}
+
 LastRaceSoloEntry ReadSummary(const JsonReader& json) {
   LastRaceSoloEntry summary;
   VisitSummary(summary, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return summary;
+}
+
+Json WriteSummary(const LastRaceSoloEntry& summary) {
+  Json json = Json::Object();
+  VisitSummary(summary, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
+  return json;
 }
 
 void AppendContents(const JsonReader& json, const std::string& prefix, std::string& text) {
