@@ -128,8 +128,7 @@ void UIRaceSoloScreen::OnShowCompleted() {
 
 void UIRaceSoloScreen::PlayFirstTimeScroll() {
   RebuildLayout(layout_.scroll.node());
-  OptionalCloseUI().SetCloseButtonEnabled(false);
-  OptionalCloseUI().SetBackgroundCloseButtonEnabled(false);
+  OptionalCloseUI().SetAllEnabled(false);
   ScrollView& scroll = layout_.scroll;
   scroll.SetEnabled(false);
   scroll.SetNormalizedPosition(1);
@@ -139,8 +138,7 @@ void UIRaceSoloScreen::PlayFirstTimeScroll() {
                            [&scroll](float position) { scroll.SetNormalizedPosition(position); })
                   .SetEase(Ease::InQuad))
       .OnComplete([this, &scroll] {
-        OptionalCloseUI().SetCloseButtonEnabled(true);
-        OptionalCloseUI().SetBackgroundCloseButtonEnabled(true);
+        OptionalCloseUI().SetAllEnabled(true);
         scroll.SetEnabled(true);
       });
 }
@@ -221,8 +219,7 @@ void UIRaceSoloScreen::DisplayState() {
   layout_.time_left.SetActive(!is_finished);
   layout_.claim_all.node().SetActive(is_finished && manager->CurrentEntryIsRewardAvailable());
   layout_.continue_button.node().SetActive(is_finished && !manager->CurrentEntryIsRewardAvailable());
-  OptionalCloseUI().SetCloseButtonEnabled(!is_finished || is_open);
-  OptionalCloseUI().SetBackgroundCloseButtonEnabled(!is_finished || is_open);
+  OptionalCloseUI().SetAllEnabled(!is_finished || is_open);
   layout_.close.node().SetActive(!is_finished || is_open);
   const RaceSoloEndStates end = manager->CurrentEntryEndState();
   layout_.description.SetText(end == RaceSoloEndStates::TimedOut ? kTimedOutDescription
