@@ -2,6 +2,8 @@
 // opened from its info button.
 #pragma once
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "interface/framework/ui_panel.h"

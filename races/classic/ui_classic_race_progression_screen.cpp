@@ -1,5 +1,7 @@
 #include "races/classic/ui_classic_race_progression_screen.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "interface/framework/home/home.h"

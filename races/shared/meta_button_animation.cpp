@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/sound/feedback.h"
 #include "interface/framework/kit/indicators.h"
 #include "platform/particles/particle_image.h"
@@ -17,6 +19,21 @@ constexpr float kStaggerSeconds = 0.1f;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kFlightHeight = 200;
 constexpr float kRestSeconds = 0.35f;
+// The waiting icon squashes flat as it appears, then springs back to its waiting size.
+constexpr Vec3 kSquashScale{1.8f, 1, 1};
+constexpr float kSquashDelay = 0.1f;
+constexpr float kSquashSeconds = 0.05f;
+constexpr float kSpringDelay = 0.15f;
+constexpr float kSpringSeconds = 0.15f;
+constexpr float kSpringOvershoot = 10;
+// A launched icon leaves stretched, and turns to the target's angle on its way.
+constexpr Vec3 kLaunchScale{1.6f, 1.2f, 1};
+constexpr float kLaunchSettleSeconds = 0.2f;
+constexpr float kTurnDelay = 0.1f;
+constexpr float kTurnSeconds = 0.2f;
+// The button's icon swells a little with every arrival.
+constexpr float kBumpGrowth = 0.1f;
+constexpr float kBumpSeconds = 0.25f;
 
 }  // namespace
 
@@ -63,8 +80,9 @@ Tween MetaButtonAnimation::PlayGain(int start_amount, int count) {
   Image& top = *icons.back();
   Tween show = tween::Sequence(*this);
   show.Append(tween::Fade(top, 1, kAppearSeconds))
-      .Insert(0.1f, tween::Scale(top.node(), {1.8f, 1, 1}, 0.05f).SetEase(Ease::Linear))
-      .Insert(0.15f, tween::Scale(top.node(), kWaitingScale, 0.15f).SetEase(Ease::OutBack, 10))
+      .Insert(kSquashDelay, tween::Scale(top.node(), kSquashScale, kSquashSeconds).SetEase(Ease::Linear))
+      .Insert(kSpringDelay,
+              tween::Scale(top.node(), kWaitingScale, kSpringSeconds).SetEase(Ease::OutBack, kSpringOvershoot))
       .AppendInterval(kStaggerSeconds)
       .AppendCallback([icons] {
         for (Image* icon : icons) icon->SetAlpha(1);
@@ -79,8 +97,8 @@ Tween MetaButtonAnimation::PlayGain(int start_amount, int count) {
 
 void MetaButtonAnimation::Launch(Node& icon, int value, bool ends_label) {
   const Node& target = parts_.animation_target;
-  tween::Scale(icon.SetScale({1.6f, 1.2f, 1}), 1, 0.2f);
-  tween::RotateLocal(icon, target.rotation(), 0.2f).SetDelay(0.1f);
+  tween::Scale(icon.SetScale(kLaunchScale), 1, kLaunchSettleSeconds);
+  tween::RotateLocal(icon, target.rotation(), kTurnSeconds).SetDelay(kTurnDelay);
   tween::JumpLocal(icon, target.position(), kFlightHeight, kFlightSeconds).OnComplete([=, this, &icon] {
     icon.Destroy();
     BumpIcon();
@@ -105,7 +123,7 @@ void MetaButtonAnimation::ShowStep(int value, bool animated) {
 
 void MetaButtonAnimation::BumpIcon() const {
   tween::KillAllOf(parts_.icon_container);
-  tween::PunchScale(parts_.icon_container.SetScale(1), Vec3(0.1f), 0.25f, 0, 0);
+  tween::PunchScale(parts_.icon_container.SetScale(1), Vec3(kBumpGrowth), kBumpSeconds, 0, 0);
 }
 
 }  // namespace brim
