@@ -15,6 +15,8 @@ constexpr float kImageSize = 230;
 constexpr float kImageStagger = 0.7f;
 constexpr float kImagePopSeconds = 0.5f;
 constexpr float kPanelSeconds = 0.3f;
+// The panel grows into place from a little smaller.
+constexpr float kPanelStartScale = 0.85f;
 constexpr std::array<std::string_view, 3> kCaptions{"Win levels", "Climb the tube", "Open chests"};
 
 }  // namespace
@@ -42,7 +44,7 @@ void UIRaceSoloOnboardingScreen::Show(Action on_completed) {
   OverlayUIScreenBase::Show(std::move(on_completed));
   OptionalCloseUI().SetBackgroundCloseButtonEnabled(false);
   tween::KillAllOf(info_screen_);
-  tween::Scale(info_screen_.SetScale(0.85f), 1, kPanelSeconds).SetEase(Ease::OutBack);
+  tween::Scale(info_screen_.SetScale(kPanelStartScale), 1, kPanelSeconds).SetEase(Ease::OutBack);
   for (std::size_t index = 0; index < onboarding_images_.size(); ++index) {
     Node& picture = *onboarding_images_[index];
     const bool is_last = index + 1 == onboarding_images_.size();

@@ -9,6 +9,10 @@ namespace brim {
 namespace {
 
 constexpr float kOpeningSeconds = 0.35f;
+// The chest's shake as it opens.
+constexpr float kOpeningGrowth = 0.25f;
+constexpr int kOpeningVibrato = 6;
+constexpr float kOpeningElasticity = 0.5f;
 constexpr float kBubbleSeconds = 3;
 constexpr float kPopHeight = 100;
 constexpr float kPopSeconds = 0.3f;
@@ -50,7 +54,8 @@ void ChestAnimator::Play(std::string_view state) {
   image_.SetSprite(Sprite(state == "Closed" ? closed_art_ : open_art_));
   if (state != "Opening") return;
   tween::KillAllOf(image_.node());
-  tween::PunchScale(image_.node().SetScale(1), Vec3(0.25f), kOpeningSeconds, 6, 0.5f);
+  tween::PunchScale(image_.node().SetScale(1), Vec3(kOpeningGrowth), kOpeningSeconds, kOpeningVibrato,
+                    kOpeningElasticity);
 }
 
 void ProgressionMarker::Init(int points_needed) { marker_text_.SetText(std::to_string(points_needed)); }
