@@ -66,11 +66,7 @@ class ClassicRaceJourney : public RaceJourney {
     WaitFor<UIClassicRaceProgressionScreen>("the race screen");
   }
   void Lose() {
-    Open(". . . / . . .", R"("Moves": 1)");
-    RunFor(0.5);
-    Throw(0, "0");
-    RunFor(1);
-    Tap("GiveUp");
+    GiveUpALevel();
     WaitForText("Level failed");
     Tap("Close");
     WaitForScene("Menu");

@@ -48,11 +48,7 @@ class RaceSoloJourney : public RaceJourney {
     RunUntil([] { return screen<UIRaceSoloScreen>().IsVisible(); }, "the race screen");
   }
   void Lose() {
-    Open(". . . / . . .", R"("Moves": 1)");
-    RunFor(0.5);
-    Throw(0, "0");
-    RunFor(1);
-    Tap("GiveUp");
+    GiveUpALevel();
     WaitForText("You will lose your win streak!");
     RunFor(0.5);
     Tap("GiveUp");

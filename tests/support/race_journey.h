@@ -1,5 +1,5 @@
 // What the journeys of both weekly races share: a returning player who starts in the menu, a way past every greeting,
-// and a level won or lost that brings the player back to the menu.
+// a level won that brings the player back to the menu, and one given up.
 #pragma once
 
 #include "core/player/player_service.h"
@@ -30,6 +30,14 @@ class RaceJourney : public LevelTest {
     OverlayUIManager& overlays = *OverlayUIManager::Instance();
     for (RunFor(1); overlays.HasAnyOverlayUIVisible() || overlays.HasAnyOverlayUIOnQueue(); RunFor(1))
       overlays.ClearQueueAndTryHideCurrentOverlayUI();
+  }
+  // Spends the one move of a level on a throw that wins nothing and gives up, which brings what the race says then.
+  void GiveUpALevel() {
+    Open(". . . / . . .", R"("Moves": 1)");
+    RunFor(0.5);
+    Throw(0, "0");
+    RunFor(1);
+    Tap("GiveUp");
   }
   // Wins a level of one throw and goes on to the menu.
   void Win() {
