@@ -1,9 +1,8 @@
 // The game as the figures play it: without a window, on a folder of its own, with only its errors shown.
 #pragma once
 
-#include <fmt/core.h>
-
 #include "platform/base/log.h"
+#include "tools/bench/figures.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/temporary_folder.h"
 
@@ -19,9 +18,7 @@ class BenchGame {
   Driver& driver() { return driver_; }
 
  private:
-  LogCapture errors_only_{[](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
-  }};
+  LogCapture errors_only_{&PrintErrorsOnly};
   TemporaryFolder folder_;
   Driver driver_;
 };

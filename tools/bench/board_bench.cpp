@@ -10,6 +10,7 @@
 #include "core/levels/level_service.h"
 #include "platform/base/log.h"
 #include "platform/draw/composer.h"
+#include "tools/bench/figures.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/level_player.h"
 
@@ -73,9 +74,7 @@ class CrowdedBoard {
  private:
   static std::filesystem::path DataFolder() { return std::filesystem::path(BRIM_BUILD_FOLDER) / "bench_data"; }
 
-  LogCapture errors_only_{[](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
-  }};
+  LogCapture errors_only_{&PrintErrorsOnly};
   Driver driver_;
   LevelPlayer player_;
 };

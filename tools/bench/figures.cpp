@@ -11,6 +11,10 @@ constexpr int kMeasureWidth = 72;
 
 }  // namespace
 
+void PrintErrorsOnly(LogLevel level, std::string_view line) {
+  if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+}
+
 void PrintFigureHeading() { fmt::print("{:<{}} {:>10} {:>10}\n", "measure", kMeasureWidth, "figure", "goal"); }
 
 void PrintFigure(std::string_view measure, double figure, double goal, std::string_view unit, Goal kind) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/base/log.h"
+
 namespace brim {
 
 // The goals, in the units that the figures print.
@@ -27,6 +29,12 @@ enum class Goal {
   // The figure must reach the goal.
   AtLeast,
 };
+
+// The coins that a measured player starts with: enough that no measure stops at a price.
+inline constexpr int kPlentyOfCoins = 5000;
+
+// For a LogCapture: the game's errors reach the terminal and nothing else does, so that the figures stand out.
+void PrintErrorsOnly(LogLevel level, std::string_view line);
 
 void PrintFigureHeading();
 void PrintFigure(std::string_view measure, double figure, double goal, std::string_view unit, Goal kind = Goal::AtMost);

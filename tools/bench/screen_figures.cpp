@@ -49,7 +49,7 @@ void MeasureScrolling(Driver& driver, FrameClock& clock, std::string_view screen
 Driver& StartAtLevel(BenchGame& game, int level) {
   PlayerData player;
   player.level = level;
-  player.currency = 5000;
+  player.currency = kPlentyOfCoins;
   game.driver().PrepareSave(player);
   return game.driver();
 }

@@ -109,12 +109,10 @@ void Measure(Clock::time_point launch) {
     Driver preparer(FindAssetsFolder(), folder.path());
     PlayerData player;
     player.level = kOrdinaryLevel - 1;
-    player.currency = 5000;
+    player.currency = kPlentyOfCoins;
     preparer.PrepareSave(player);
   }
-  const LogCapture errors_only([](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
-  });
+  const LogCapture errors_only(&PrintErrorsOnly);
 
   WindowedGame game(folder.path());
   game.RunUntil([&] { return game.window().pictures_shown() > 0; }, "the first picture");
