@@ -5,17 +5,23 @@
 
 namespace brim {
 
-RestorePurchasesButton::RestorePurchasesButton(Button& button) {
+RestorePurchasesButton::RestorePurchasesButton(Button& button) : button_(button) {
   Keep(button.clicked.Subscribe([this] { OnClick(); }));
 }
 
 void RestorePurchasesButton::Init() {
-  purchases_restored_ = VornPurchaseShopManager::Instance()->PurchasesRestored.Subscribe([this] { Refresh(); });
+  VornPurchaseShopManager& shop = *VornPurchaseShopManager::Instance();
+  shop_changes_.Clear();
+  shop_changes_ += shop.PurchasesRestored.Subscribe([this] { Refresh(); });
+  shop_changes_ += shop.OnShopAccessibilityStateChanged.Subscribe([this] { Refresh(); });
   Refresh();
 }
 
 void RestorePurchasesButton::Refresh() {
-  node().SetActive(!VornPurchaseShopManager::Instance()->ArePurchasesRestored());
+  const VornPurchaseShopManager& shop = *VornPurchaseShopManager::Instance();
+  node().SetActive(!shop.ArePurchasesRestored());
+  // Until the store has sent its list the shop drops whatever it restores, and a press would do nothing at all.
+  button_.SetInteractable(shop.IsShopAccessible());
 }
 
 void RestorePurchasesButton::OnClick() { VornPurchaseShopManager::Instance()->RestorePurchases(); }

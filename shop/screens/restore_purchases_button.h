@@ -1,4 +1,5 @@
-// Makes a button restore the player's purchases. Its node disappears for good once that has been done on this device.
+// Makes a button restore the player's purchases. Its node disappears for good once that has been done on this device,
+// and the button greys while the shop is closed, since the store would have nothing to restore into.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -16,7 +17,8 @@ class RestorePurchasesButton : public Component {
   void OnClick();
 
  private:
-  Subscription purchases_restored_;
+  Button& button_;
+  Subscriptions shop_changes_;
 };
 
 }  // namespace brim

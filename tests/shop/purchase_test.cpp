@@ -151,6 +151,22 @@ TEST_F(Purchase, RestoringGrantsOnceHoweverOftenItIsAsked) {
   EXPECT_TRUE(log_.Contains("Can't restore purchases, they are already restored."));
 }
 
+// Offline the store cannot start, and the shop would drop what it restored: the button waits, grey, until it can.
+TEST_F(Purchase, RestoringWaitsForAStoreThatCanBeReached) {
+  OwnTheStarterPack();
+  launched.Add([] { ServiceSettings::Instance().online = false; });
+  Start();
+  Tap("Settings");
+  RunFor(1);
+  EXPECT_TRUE(Sees("Restore purchases"));
+  EXPECT_FALSE(CanTap("Restore"));
+
+  ServiceSettings::Instance().online = true;
+  Tap("Restore");
+  WaitForText("Purchases restored");
+  EXPECT_EQ(Coins(), kCoins + 1000);
+}
+
 // The store answers before the remote settings do, and the shipped window is shorter.
 TEST_F(Purchase, ARemotelyLengthenedOfferSurvivesARestart) {
   constexpr const char* kPot = "com.torvexa.brimtower.golden_pot_1";
