@@ -114,7 +114,9 @@ void UIClassicRaceButton::UpdateTimerLabel(DateTime now) {
   const ClassicRaceManager* manager = ClassicRaceManager::Instance();
   Text& label = layout_.time_left_label;
   if (state.is_participating) return void(label.SetText(FormatTimeLeft(state.end_time_utc.Value() - now)));
-  if (!manager || !manager->IsEventAvailable()) return void(label.SetText(""));
+  // The race looks at the clock once a frame; a countdown that starts early in the frame after the clock moved comes
+  // before that look, and may find the window that the flag still speaks of already closed.
+  if (!manager || !manager->IsEventAvailable() || !manager->IsInTimeInterval(now)) return void(label.SetText(""));
   label.SetText(FormatTimeLeft(manager->GetEventEndTime(now) - now));
 }
 

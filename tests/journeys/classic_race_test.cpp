@@ -1,6 +1,7 @@
 // The classic race played by touch on a set clock: joined from its invitation, won and claimed, lost, timed out while
 // the game was closed, closed while offline, and found again after a restart.
 #include "core/player/player_service.h"
+#include "core/scenes/scene_service.h"
 #include "interface/framework/home/home.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/services/service_settings.h"
@@ -383,6 +384,21 @@ TEST_F(ClassicRaceJourney, TheButtonWakesUpWhenTheRaceUnlocks) {
   EXPECT_FALSE(button().layout().lock.active_self());
   Tap("ClassicRace/Open");
   WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
+}
+
+// The race looks at the clock once a frame. A menu that opens in the frame after the clock has passed the window's end
+// comes before that look, and its button must not count down to a window that has closed.
+TEST_F(ClassicRaceJourney, AMenuOpenedAsTheWindowClosesCountsDownToNothing) {
+  StartInMenu();
+  CloseEverything();
+  ASSERT_TRUE(race().IsEventAvailable());
+  AdvanceClock(DateTime::Utc(2025, 3, 10, 8, 1) - DateTime::UtcNow());
+  SceneService::Instance()->LoadScene("Menu");
+  Step();
+  EXPECT_EQ(button().layout().time_left_label.text(), "");
+  RunFor(1);
+  EXPECT_FALSE(race().IsEventAvailable());
+  EXPECT_FALSE(button().node().active_self());
 }
 
 }  // namespace
