@@ -1,5 +1,6 @@
 #include "tools/monkey/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
+#include "races/classic/classic_race_manager.h"
+#include "shop/purchase/shop_manager.h"
 #include "tools/driver/level_player.h"
 #include "tools/driver/sight.h"
 #include "tools/monkey/way_back.h"
@@ -26,6 +29,30 @@ constexpr Vec2 kReach{540, 1100};
 // From a fast phone to a stalled one; the longest is a hitch as when the system swaps the game out.
 constexpr std::array kFrameSeconds{1.0 / 120, 1.0 / 60, 1.0 / 60, 1.0 / 30, 0.1, 0.7};
 constexpr std::array kClockJumpHours{1.0 / 60, 0.5, 5.0, 24.0, 24.0 * 8};
+
+// The store gives back a product that this device has already counted as bought, as when the player restores after
+// buying it: the shop grants nothing twice, and says so as an error. Any other product it could not find is a fault.
+bool IsRestoreOfACountedPurchase(std::string_view error) {
+  constexpr std::string_view kStart = "[VornPurchasesShop] Restored purchase \"";
+  constexpr std::string_view kEnd =
+      "\", but could not find product in the Shop. Therefore, could not actually grant its "
+      "rewards.";
+  if (!error.starts_with(kStart) || !error.ends_with(kEnd)) return false;
+  const std::string_view id = error.substr(kStart.size(), error.size() - kStart.size() - kEnd.size());
+  const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance();
+  return shop && std::ranges::any_of(shop->AllProducts(), [id](const ProductData* product) {
+           return product->ProductID() == id && product->HasEverBeenPurchased();
+         });
+}
+
+// The race's invitation finished opening after its window closed, as when the clock jumps while it opens, and it hides
+// itself at once. While a window is open the same error is a fault.
+bool IsInvitationAfterTheWindow(std::string_view error) {
+  if (error != "[Classic Race] Opening Onboarding popup, but could not calculate join settings. Something is broken.")
+    return false;
+  const ClassicRaceManager* race = ClassicRaceManager::Instance();
+  return race && !race->IsInTimeInterval(DateTime::UtcNow());
+}
 
 }  // namespace
 
@@ -50,7 +77,8 @@ PlayerData SaveOf(StartingPlayer player) {
 }
 
 bool IsExpected(std::string_view error) {
-  return error.starts_with("OnPurchaseFailedWithError") || error == "[UI] magnetUsePanel.Closed";
+  return error.starts_with("OnPurchaseFailedWithError") || error == "[UI] magnetUsePanel.Closed" ||
+         IsRestoreOfACountedPurchase(error) || IsInvitationAfterTheWindow(error);
 }
 
 std::string_view NameOf(StartingPlayer player) {

@@ -28,7 +28,8 @@ std::string_view NameOf(StartingPlayer player);
 // The save of a returning player; a new one has none.
 PlayerData SaveOf(StartingPlayer player);
 
-// An error that the game logs by design, as when a purchase fails.
+// An error that the game logs by design, as when a purchase fails. Some depend on the state of the game as it logs
+// them.
 bool IsExpected(std::string_view error);
 
 class Monkey {
