@@ -786,9 +786,7 @@ bool ClassicRaceManager::TryLoadState(ClassicRaceState& state) {
 }
 
 void ClassicRaceManager::SaveState() const {
-  const std::string text = state_.Write().Dump();
-  LogInfo("{}Saving ClassicRaceState data:\n{}", P, text);
-  StoredSettings::Instance().SetString(ClassicRaceState::kKey, text);
+  StoreRaceRecord(ClassicRaceState::kKey, state_.Write(), P, "ClassicRaceState");
   StoredSettings::Instance().Flush();
 }
 

@@ -46,6 +46,12 @@ Json WriteRaceRewards(std::span<const RewardInfos> rewards) {
   });
 }
 
+void StoreRaceRecord(std::string_view key, const Json& record, std::string_view log_prefix, std::string_view name) {
+  const std::string text = record.Dump();
+  LogInfo("{}Saving {} data:\n{}", log_prefix, name, text);
+  StoredSettings::Instance().SetString(key, text);
+}
+
 EntryFollowUp EntryFollowUp::Read(const JsonReader& entry) {
   EntryFollowUp record;
   VisitFields(record, [&](std::string_view key, auto& field) { entry[key].Into(field); });

@@ -107,4 +107,15 @@ Snapshot LoadSnapshot(std::string_view key) {
   return TryReadJson(StoredSettings::Instance().GetString(key), std::string(key), &Snapshot::Read).value_or(Snapshot{});
 }
 
+// The same, with the stored text in the log as `name`'s.
+template <class Snapshot>
+Snapshot LoadLoggedSnapshot(std::string_view key, std::string_view log_prefix, std::string_view name) {
+  const std::string text = StoredSettings::Instance().GetString(key);
+  if (!text.empty()) LogInfo("{}Loading {} data:\n{}", log_prefix, name, text);
+  return LoadSnapshot<Snapshot>(key);
+}
+
+// Stores a record's text under `key`, and puts it in the log as `name`'s. The settings are written out later.
+void StoreRaceRecord(std::string_view key, const Json& record, std::string_view log_prefix, std::string_view name);
+
 }  // namespace brim

@@ -423,9 +423,7 @@ void RaceSoloManager::SetHasFirstTimeProgressionAnimationBeenShown(bool shown) {
 }
 
 void RaceSoloManager::SaveState() const {
-  const std::string text = state_.Write().Dump();
-  LogInfo("{}Saving RaceSoloState data:\n{}", DEBUG_PREFIX, text);
-  StoredSettings::Instance().SetString(kRaceSoloStateKey, text);
+  StoreRaceRecord(kRaceSoloStateKey, state_.Write(), DEBUG_PREFIX, "RaceSoloState");
 }
 
 void RaceSoloManager::ResetScreenState() const {

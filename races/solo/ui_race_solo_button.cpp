@@ -12,6 +12,8 @@ namespace brim {
 namespace {
 
 constexpr std::string_view kLogPrefix = RaceSoloManager::DEBUG_PREFIX;
+// How the log names the stored snapshot.
+constexpr std::string_view kStateName = "RaceSoloButtonState";
 
 RaceSoloButtonState TakeValues(RaceSoloButtonState state, const RaceSoloManager& manager) {
   state.is_locked = manager.IsLocked();
@@ -60,18 +62,12 @@ UIRaceSoloButton::UIRaceSoloButton()
 }
 
 const RaceSoloButtonState& UIRaceSoloButton::State() {
-  if (!state_) {
-    const std::string text = StoredSettings::Instance().GetString(kRaceSoloButtonStateKey);
-    if (!text.empty()) LogInfo("{}Loading RaceSoloButtonState data:\n{}", kLogPrefix, text);
-    state_ = LoadSnapshot<RaceSoloButtonState>(kRaceSoloButtonStateKey);
-  }
+  if (!state_) state_ = LoadLoggedSnapshot<RaceSoloButtonState>(kRaceSoloButtonStateKey, kLogPrefix, kStateName);
   return *state_;
 }
 
 void UIRaceSoloButton::Save() const {
-  const std::string text = state_->Write().Dump();
-  LogInfo("{}Saving RaceSoloButtonState data:\n{}", kLogPrefix, text);
-  StoredSettings::Instance().SetString(kRaceSoloButtonStateKey, text);
+  StoreRaceRecord(kRaceSoloButtonStateKey, state_->Write(), kLogPrefix, kStateName);
 }
 
 void UIRaceSoloButton::UpdateStateAndDisplay(const RaceSoloManager& manager) {

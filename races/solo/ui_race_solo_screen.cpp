@@ -25,6 +25,8 @@ namespace brim {
 namespace {
 
 constexpr std::string_view kLogPrefix = RaceSoloManager::DEBUG_PREFIX;
+// How the log names the stored snapshot.
+constexpr std::string_view kStateName = "RaceSoloScreenState";
 constexpr std::string_view kRewardsTitle = "Pile up! Rewards";
 constexpr float kFirstTimeScrollDelay = 0.4f;
 constexpr float kFirstTimeScrollSeconds = 2;
@@ -84,18 +86,12 @@ UIRaceSoloScreen::UIRaceSoloScreen()
 }
 
 const RaceSoloScreenState& UIRaceSoloScreen::State() {
-  if (!state_) {
-    const std::string text = StoredSettings::Instance().GetString(kRaceSoloScreenStateKey);
-    if (!text.empty()) LogInfo("{}Loading RaceSoloScreenState data:\n{}", kLogPrefix, text);
-    state_ = LoadSnapshot<RaceSoloScreenState>(kRaceSoloScreenStateKey);
-  }
+  if (!state_) state_ = LoadLoggedSnapshot<RaceSoloScreenState>(kRaceSoloScreenStateKey, kLogPrefix, kStateName);
   return *state_;
 }
 
 void UIRaceSoloScreen::Save() const {
-  const std::string text = state_->Write().Dump();
-  LogInfo("{}Saving RaceSoloScreenState data:\n{}", kLogPrefix, text);
-  StoredSettings::Instance().SetString(kRaceSoloScreenStateKey, text);
+  StoreRaceRecord(kRaceSoloScreenStateKey, state_->Write(), kLogPrefix, kStateName);
 }
 
 void UIRaceSoloScreen::ResetState() {
