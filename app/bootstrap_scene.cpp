@@ -39,6 +39,8 @@ constexpr float kSettleSeconds = 1;
 constexpr float kLeaveSeconds = 0.25f;
 // A start without the bar still lets the remote settings arrive first, as they do behind it.
 constexpr float kRemoteAnswerSeconds = 0.25f;
+// The most opponents that the race's file may ask for.
+constexpr int kMostOpponents = 20;
 
 // A failure on the way ends its routine with a logged error, and the loading screen stays.
 class BootstrapManager : public Singleton<BootstrapManager> {
@@ -110,7 +112,8 @@ class BootstrapManager : public Singleton<BootstrapManager> {
 
   static SocialEventConfig ReadSocialEventConfig() {
     const JsonReader race = ReadAssetJson("races/social_events.json")["CoinsRace"];
-    return {.nb_opponents = race["nbOpponents"].IntBetween(0, 20), .keep_order = race["keepOrder"].Bool(false)};
+    return {.nb_opponents = race["nbOpponents"].IntBetween(0, kMostOpponents),
+            .keep_order = race["keepOrder"].Bool(false)};
   }
 
   void OpenFirstScene() const {
