@@ -1,3 +1,5 @@
+// The driver's commands, by topic: setting up, the game's life, touch and looking. A level's own are in
+// level_commands.cpp.
 #include <ostream>
 
 #include <fmt/format.h>
