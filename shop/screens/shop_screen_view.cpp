@@ -1,5 +1,7 @@
 #include "shop/screens/shop_screen_view.h"
 
+#include <algorithm>
+
 #include "core/events/event_service.h"
 #include "interface/framework/home/home.h"
 #include "platform/routines/routine.h"
@@ -72,19 +74,23 @@ void ShopScreenView::AllowScrollUpdates() {
   skip_scroll_update_ = false;
 }
 
-void ShopScreenView::FocusOnPartOfShopSmoothly(std::string_view shop_section_name) {
-  for (ShopSectionView* section : shop_section_views_) {
-    if (section->SectionData()->section_name == shop_section_name) {
-      StartRoutine(FocusOn(section->node()));
-      return;
-    }
-  }
+ShopSectionView* ShopScreenView::FindSection(std::string_view shop_section_name) const {
+  const auto found = std::ranges::find(shop_section_views_, shop_section_name, [](const ShopSectionView* section) {
+    return std::string_view(section->SectionData()->section_name);
+  });
+  return found == shop_section_views_.end() ? nullptr : *found;
 }
 
-Routine ShopScreenView::FocusOn(Node& section) {
+void ShopScreenView::FocusOnPartOfShopSmoothly(std::string_view shop_section_name) {
+  if (FindSection(shop_section_name)) StartRoutine(FocusOn(std::string(shop_section_name)));
+}
+
+Routine ShopScreenView::FocusOn(std::string shop_section_name) {
   co_await Seconds(kFocusDelay);
-  // Measured after the wait, so that a layout rebuilt meanwhile counts.
-  const float target = UIExtensions::GetVerticalNormalizedScrollToCenterPosition(scroll_rect_, section);
+  // Found and measured after the wait: the shop rebuilds its sections at every opening, and may have done so meanwhile.
+  const ShopSectionView* section = FindSection(shop_section_name);
+  if (!section) co_return;
+  const float target = UIExtensions::GetVerticalNormalizedScrollToCenterPosition(scroll_rect_, section->node());
   focus_tween_.Kill();
   focus_tween_ = tween::Float(*this, scroll_rect_.NormalizedPosition(), target, kFocusSeconds,
                               [this](float position) { scroll_rect_.SetNormalizedPosition(position); });

@@ -2,6 +2,7 @@
 // each one; the page rebuilds it at every opening, and while it is active it follows purchases and restores.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +54,9 @@ class ShopScreenView : public Component {
   void BuildSections(const ShopSections& sections);
   void DestroySections();
   Routine RefreshPosition();
-  Routine FocusOn(Node& section);
+  // The first of that name, or none.
+  ShopSectionView* FindSection(std::string_view shop_section_name) const;
+  Routine FocusOn(std::string shop_section_name);
 
   ScrollView& scroll_rect_;
   Node& section_container_;

@@ -308,5 +308,18 @@ TEST_F(ShopJourney, TheCoinPlusCentresTheCoinPacks) {
   EXPECT_TRUE(CanTap(kCoinPack));
 }
 
+// The shop rebuilds its sections at every opening; a focus asked for before that finds the new ones.
+TEST_F(ShopJourney, TheCoinPlusFindsTheCoinPacksOfAShopRebuiltMeanwhile) {
+  StartInMenu();
+  Tap("StarterPackOffer/Close");
+  Tap("AddCoins");
+  ShopScreenView& shop =
+      *MenuUserInterfaceManager::Instance()->parts().shop_page.content().GetInChildren<ShopScreenView>();
+  shop.Initialize();
+  RunFor(1.5);
+  EXPECT_LT(shop.scrollRect().NormalizedPosition(), 0.9f);
+  EXPECT_TRUE(CanTap(kCoinPack));
+}
+
 }  // namespace
 }  // namespace brim
