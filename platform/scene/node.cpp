@@ -57,6 +57,7 @@ void Node::SetParent(Node& parent, Pose pose) {
   Unlink();
   parent_ = &parent;
   parent.children_.push_back(this);
+  ++parent.arrivals_;
   Invalidate();
   if (keep_world) {
     const Vec3 parent_scale = parent.WorldScale();

@@ -59,6 +59,8 @@ class Node final : public Tracked {
   Node& AddChild(std::string name = {});
   // Becomes the last child of `parent`.
   void SetParent(Node& parent, Pose pose = Pose::KeepLocal);
+  // Counts the nodes put under this one, so that a layout sees a child that left and came back, moved on the way.
+  std::uint32_t arrivals() const { return arrivals_; }
   // Moves to the root of the current scene, keeping the world pose.
   void Detach();
   // Moves to the root that scene loads leave alone.
@@ -221,6 +223,7 @@ class Node final : public Tracked {
   std::string tag_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
+  std::uint32_t arrivals_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 
   Vec3 position_{0};

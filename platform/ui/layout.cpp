@@ -53,7 +53,7 @@ void Layout::OnLateUpdate() {
 }
 
 std::uint64_t Layout::Fingerprint() {
-  std::uint64_t hash = Mix(Mix(1, OtherInputs()), node().Size());
+  std::uint64_t hash = Mix(Mix(Mix(1, OtherInputs()), node().arrivals()), node().Size());
   for (const Node* item : items_) hash = Mix(Mix(hash, item->instance_id()), item->Size());
   return hash;
 }

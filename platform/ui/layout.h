@@ -1,5 +1,6 @@
 // Rows, columns and grids. A layout places its node's active children, in order, at the end of any frame in which they,
-// their sizes or its own size changed; in between, the children may be moved freely. Scale takes no room.
+// their sizes or its own size changed, or one of them was put under it again; in between, the children may be moved
+// freely. Scale takes no room.
 #pragma once
 
 #include <cstdint>

@@ -154,6 +154,23 @@ TEST_F(UiTest, NestedLayoutsSettleInOneCallAndFollowTheirChildren) {
   EXPECT_EQ(column.Size(), Vec2(340, 240));
 }
 
+// As a pooled item is given back and, in the same frame, taken again at the origin of the same row.
+TEST_F(UiTest, AChildThatComesBackMovedIsPlacedAgain) {
+  Node& row = canvas_.AddChild().SetSize(600, 100);
+  row.Add<Row>(LineOptions{.align = anchor::kLeft});
+  Node& item = row.AddChild().SetSize(100, 100);
+  Step();
+  const Vec3 placed = item.WorldPosition();
+  ASSERT_EQ(placed, Vec3(-250, 0, 0));
+
+  Node& pool = canvas_.AddChild();
+  item.SetParent(pool);
+  item.SetParent(row);
+  item.ResetTransform();
+  Step();
+  EXPECT_EQ(item.WorldPosition(), placed);
+}
+
 TEST_F(UiTest, SafeAreaFollowsTheWindow) {
   Node& safe = canvas_.AddChild().Add<SafeAreaFitter>().node();
   Screen::Instance().SetWindowSize({540, 1200}, {.top = 50, .bottom = 20});
