@@ -22,9 +22,9 @@
 namespace brim {
 namespace {
 
-constexpr std::string_view P = ClassicRaceManager::DEBUG_PREFIX;
+constexpr std::string_view kLogPrefix = ClassicRaceManager::DEBUG_PREFIX;
 // The short name of the race in log texts.
-constexpr std::string_view N = "event \"Race\"";
+constexpr std::string_view kEventName = "event \"Race\"";
 constexpr int kIncreaseMinRank = 0;
 constexpr int kStayMinRank = 2;
 constexpr int kMinRankToWin = 2;
@@ -45,7 +45,7 @@ std::optional<RewardsSettings> ReadRewards(ABTestManager& remote) {
   if (auto rewards =
           RewardsSettings::Parse(remote.CoinsRaceDifficultyAndRewards(), "coins_race_difficulty_and_rewards"))
     return rewards;
-  LogError("{}The remote rank rewards cannot be used; the shipped ones stand in.", P);
+  LogError("{}The remote rank rewards cannot be used; the shipped ones stand in.", kLogPrefix);
   return RewardsSettings::Parse(remote.local_parameters().coins_race_difficulty_and_rewards,
                                 "coins_race_difficulty_and_rewards (shipped)");
 }
@@ -91,11 +91,12 @@ bool ClassicRaceManager::TryCacheConfigParameters() {
   config_parameters_ = {};
   ABTestManager* remote = ABTestManager::Instance();
   if (!remote) {
-    LogWarning("{}Can not cache config parameters because could not find ABTestManager.", P);
+    LogWarning("{}Can not cache config parameters because could not find ABTestManager.", kLogPrefix);
     return false;
   }
   if (!ServicesKit::Instance().IsRemoteConfigInitialized()) {
-    LogWarning("{}Caching config parameters before Pallix is initialized. This will probably cause problems.", P);
+    LogWarning("{}Caching config parameters before Pallix is initialized. This will probably cause problems.",
+               kLogPrefix);
   }
   ClassicRaceConfigParameters& c = config_parameters_;
   c.enabled = remote->CoinsRaceEnabled();
@@ -115,7 +116,7 @@ bool ClassicRaceManager::TryCacheConfigParameters() {
   c.join_automatically = false;
   c.can_enter_same_event_more_than_once = true;
   SetEventSettings(c.enabled, c.level_appearance, schedule);
-  LogInfo("{}Cached configuration.", P);
+  LogInfo("{}Cached configuration.", kLogPrefix);
   return true;
 }
 
@@ -133,7 +134,7 @@ void ClassicRaceManager::InitializeAfterConfigParametersAreCached() {
 void ClassicRaceManager::DoInitialize() {
   ClassicRaceState stored;
   if (!TryLoadState(stored) || stored.IsDefault()) {
-    LogInfo("{}Found no saved data for {}, will check PlayFab.", P, N);
+    LogInfo("{}Found no saved data for {}, will check PlayFab.", kLogPrefix, kEventName);
     state_ = {};
     DoInitializeFullyFromPlayFab(is_new_session_);
   } else {
@@ -154,10 +155,10 @@ void ClassicRaceManager::DoInitializeFullyFromPlayFab(bool is_new_session) {
         LogWarning(
             "{}Found no saved data for {}, but found PlayFab data for {}, which might be incorrect. Player "
             "should not be participating, so will leave PlayFab event.",
-            P, N, log_name);
+            kLogPrefix, kEventName, log_name);
         Store().CleanSocialEventData(PlayFabKey, [&] {
           StampSync();
-          LogInfo("{}Cleaned PlayFab event data after finding it while no saved data existed.", P);
+          LogInfo("{}Cleaned PlayFab event data after finding it while no saved data existed.", kLogPrefix);
         });
       },
       [&] {
@@ -165,7 +166,7 @@ void ClassicRaceManager::DoInitializeFullyFromPlayFab(bool is_new_session) {
         LogInfo(
             "{}Found no saved data for {} and found no PlayFab data for {}, which makes sense. Player is not "
             "participating.",
-            P, N, log_name);
+            kLogPrefix, kEventName, log_name);
       },
       false);
   if (is_new_session) DoInitializeAsNewSession();
@@ -182,7 +183,7 @@ void ClassicRaceManager::DoInitializeAndUpdateFromPlayFab(bool is_new_session) {
         LogInfo(
             "{}Found saved data for {}: Player is participating in race. Found PlayFab data for {}, which makes "
             "sense. Updating saved data.",
-            P, N, log_name);
+            kLogPrefix, kEventName, log_name);
         ClassicRaceEntry& entry = state_.current_entry_state;
         if (IsParticipating())
           entry.data.end_time_utc = DateTime::FromBinary(data.end_date).WithKind(DateTimeKind::Utc);
@@ -196,7 +197,7 @@ void ClassicRaceManager::DoInitializeAndUpdateFromPlayFab(bool is_new_session) {
           LogWarning(
               "{}Found saved data for {}: Player is participating in race. Found no PlayFab data for {}, which "
               "might be a problem. Forgetting race participation.",
-              P, N, log_name);
+              kLogPrefix, kEventName, log_name);
           ForgetEntry();
           state_.has_onboarding_popup_been_shown = false;
           has_onboarding_popup_been_shown_ = false;
@@ -205,7 +206,7 @@ void ClassicRaceManager::DoInitializeAndUpdateFromPlayFab(bool is_new_session) {
           LogInfo(
               "{}Found saved data for {}: Player is not participating. Found no PlayFab data for {}, which makes "
               "sense.",
-              P, N, log_name);
+              kLogPrefix, kEventName, log_name);
         }
       },
       false);
@@ -217,12 +218,12 @@ void ClassicRaceManager::DoInitializeAsNewSession() {
   if (!IsParticipating()) {
     state_.has_onboarding_popup_been_shown = false;
     has_onboarding_popup_been_shown_ = false;
-    LogInfo("{}Player is not participating in {}.", P, N);
+    LogInfo("{}Player is not participating in {}.", kLogPrefix, kEventName);
     return;
   }
   const ClassicRaceEntry& entry = state_.current_entry_state;
   const std::string prefix =
-      fmt::format("{}Player is participating in {}", P, EventLogName(entry.data.play_fab_event_id));
+      fmt::format("{}Player is participating in {}", kLogPrefix, EventLogName(entry.data.play_fab_event_id));
   const DateTime now = Now();
   const bool has_time_left = now < entry.data.end_time_utc.Value();
   if (entry.IsFinished()) {
@@ -293,14 +294,15 @@ void ClassicRaceManager::ResyncAfterFocusChange() {
   LogInfo(
       "{}Application regained focus more than 1 hour after the last time {} update event data from server. "
       "Retrieving event data.",
-      P, EventLogName(event_id));
+      kLogPrefix, EventLogName(event_id));
   is_syncing_ = true;
   Store().GetSocialEventData(
       event_id,
       [&](SocialEventData& data) {
         StampSync();
         is_syncing_ = false;
-        LogInfo("{}Retrieved event data after application regaining focus. Updating all participants' scores.", P);
+        LogInfo("{}Retrieved event data after application regaining focus. Updating all participants' scores.",
+                kLogPrefix);
         state_.current_entry_state.UpdateParticipantsLists(data.players_data);
         CheckIfPlayerWonOrLost(false);
         SaveState();
@@ -308,7 +310,7 @@ void ClassicRaceManager::ResyncAfterFocusChange() {
       [&] {
         StampSync();
         is_syncing_ = false;
-        LogError("{}Could not retrieve event data after application regaining focus.", P);
+        LogError("{}Could not retrieve event data after application regaining focus.", kLogPrefix);
       },
       false);
 }
@@ -381,9 +383,9 @@ void ClassicRaceManager::Join(const Callback& on_success, const Callback& on_fai
   const std::string log_name = EventLogName(PlayFabKey);
   const auto refuse = [&](std::string_view why, bool is_error) {
     if (is_error) {
-      LogError("{}Can not join {} because {}.", P, log_name, why);
+      LogError("{}Can not join {} because {}.", kLogPrefix, log_name, why);
     } else {
-      LogWarning("{}Tried to join {}, but {}.", P, why == "settings" ? N : log_name,
+      LogWarning("{}Tried to join {}, but {}.", kLogPrefix, why == "settings" ? kEventName : log_name,
                  why == "settings" ? "could not calculate join settings" : "could not");
     }
     if (on_failure) on_failure();
@@ -409,10 +411,10 @@ void ClassicRaceManager::Join(const Callback& on_success, const Callback& on_fai
                             .join_time_utc = settings->join_time,
                             .join_session_index = SessionsCount(),
                             .join_level = PlayerLevelNumber()};
-  LogInfo("{}Join operation starting.", P);
+  LogInfo("{}Join operation starting.", kLogPrefix);
   Store().CreateSocialEventAndGetData(PlayFabKey, difficulty, end, [&](SocialEventData& event) {
     StampSync();
-    LogInfo("{}Joined {} successfully. Updating data.", P, EventLogName(event.id));
+    LogInfo("{}Joined {} successfully. Updating data.", kLogPrefix, EventLogName(event.id));
     ClassicRaceEntry entry;
     CreateParticipantsAndSortedParticipantsLists(event.players_data, entry.participants, entry.sorted_participants);
     data.play_fab_event_id = event.id;
@@ -427,12 +429,12 @@ void ClassicRaceManager::Join(const Callback& on_success, const Callback& on_fai
     has_onboarding_popup_been_shown_ = false;
     SaveState();
     is_syncing_ = false;
-    LogInfo("{}Joined {}.", P, N);
+    LogInfo("{}Joined {}.", kLogPrefix, kEventName);
   });
   if (!IsParticipating()) {
     StampSync();
     is_syncing_ = false;
-    LogError("{}Failed to join {}.", P, log_name);
+    LogError("{}Failed to join {}.", kLogPrefix, log_name);
     if (on_failure) on_failure();
     return;
   }
@@ -451,7 +453,7 @@ void ClassicRaceManager::Join(const Callback& on_success, const Callback& on_fai
 
 void ClassicRaceManager::Leave(const Callback& on_success, const Callback& on_failure) {
   if (!IsParticipating()) {
-    LogWarning("{}Tried to leave {}, but is already not participating.", P, N);
+    LogWarning("{}Tried to leave {}, but is already not participating.", kLogPrefix, kEventName);
     if (on_failure) on_failure();
     return;
   }
@@ -460,14 +462,14 @@ void ClassicRaceManager::Leave(const Callback& on_success, const Callback& on_fa
   SendEndedEvent();
   is_syncing_ = true;
   Store().CleanSocialEventData(state_.current_entry_state.data.play_fab_event_id,
-                               [&] { LogInfo("{}Left {} with PlayFab.", P, log_name); });
+                               [&] { LogInfo("{}Left {} with PlayFab.", kLogPrefix, log_name); });
   StampSync();
   is_syncing_ = false;
   ForgetEntry();
   has_onboarding_popup_been_shown_ = false;
   state_.previous_entry_state = previous;
   SaveState();
-  LogInfo("{}Left {}.", P, N);
+  LogInfo("{}Left {}.", kLogPrefix, kEventName);
   if (on_success) on_success();
 }
 
@@ -483,16 +485,18 @@ void ClassicRaceManager::StampSync() { last_sync_time_ = Now(); }
 void ClassicRaceManager::OnLevelWonIncreasePoints(int points_to_grant, const Callback& on_success,
                                                   const Callback& on_failure) {
   OnLevelResult(points_to_grant, true,
-                fmt::format("{}Player won level. Increasing score by {} points.", P, points_to_grant), on_success,
-                on_failure);
+                fmt::format("{}Player won level. Increasing score by {} points.", kLogPrefix, points_to_grant),
+                on_success, on_failure);
 }
 
 void ClassicRaceManager::OnLevelLost(const Callback& on_success, const Callback& on_failure) {
-  OnLevelResult(0, false, fmt::format("{}Player lost level. Updating opponent scores.", P), on_success, on_failure);
+  OnLevelResult(0, false, fmt::format("{}Player lost level. Updating opponent scores.", kLogPrefix), on_success,
+                on_failure);
 }
 
 void ClassicRaceManager::OnLevelQuit(const Callback& on_success, const Callback& on_failure) {
-  OnLevelResult(0, false, fmt::format("{}Player quit level. Updating opponent scores.", P), on_success, on_failure);
+  OnLevelResult(0, false, fmt::format("{}Player quit level. Updating opponent scores.", kLogPrefix), on_success,
+                on_failure);
 }
 
 void ClassicRaceManager::OnLevelResult(int points_to_grant, bool has_won, std::string_view running_log,
@@ -502,7 +506,8 @@ void ClassicRaceManager::OnLevelResult(int points_to_grant, bool has_won, std::s
   ClassicRaceEntry& entry = state_.current_entry_state;
   bool succeeded = true;
   if (entry.IsFinished()) {
-    if (has_won) LogInfo("{}Player won level. {} is finished.", P, EventLogName(entry.data.play_fab_event_id, true));
+    if (has_won)
+      LogInfo("{}Player won level. {} is finished.", kLogPrefix, EventLogName(entry.data.play_fab_event_id, true));
     if (!should_compensate_for_timing_out_in_level_) {
       ++entry.levels_played_since_event_ended_count;
       if (entry.has_progression_screen_been_shown_since_event_ended)
@@ -520,7 +525,8 @@ void ClassicRaceManager::OnLevelResult(int points_to_grant, bool has_won, std::s
 
 bool ClassicRaceManager::DoUpdateScores(int points_to_grant, bool update_score_after_winning_game) {
   if (is_syncing_) {
-    LogWarning("{}Attempting to update scores while manager is syncing with backend. This might cause problems.", P);
+    LogWarning("{}Attempting to update scores while manager is syncing with backend. This might cause problems.",
+               kLogPrefix);
   }
   is_syncing_ = true;
   ClassicRaceEntry& entry = state_.current_entry_state;
@@ -529,16 +535,16 @@ bool ClassicRaceManager::DoUpdateScores(int points_to_grant, bool update_score_a
   Store().UpdateSocialEventScore(entry.data.play_fab_event_id, score, [&](bool success) { accepted = success; });
   StampSync();
   if (!accepted) {
-    LogError("{}Error updating scores.", P);
+    LogError("{}Error updating scores.", kLogPrefix);
     is_syncing_ = false;
     return false;
   }
-  LogInfo("{}Updated scores. Player's score is now {}. Retrieving event data.", P, score);
+  LogInfo("{}Updated scores. Player's score is now {}. Retrieving event data.", kLogPrefix, score);
   Store().GetSocialEventData(
       entry.data.play_fab_event_id,
       [&](SocialEventData& data) {
         StampSync();
-        LogInfo("{}Retrieved event data after updating scores.", P);
+        LogInfo("{}Retrieved event data after updating scores.", kLogPrefix);
         entry.UpdateParticipantsLists(data.players_data);
       },
       [&] {
@@ -546,7 +552,7 @@ bool ClassicRaceManager::DoUpdateScores(int points_to_grant, bool update_score_a
         LogError(
             "{}Could not retrieve event data after updating scores. Manually updating local Player's score to  {} "
             "in local data, but it could be un-synchronized.",
-            P, score);
+            kLogPrefix, score);
         std::vector<SocialEventPlayersData> local;
         local.reserve(entry.participants.size());
         for (const ClassicRaceParticipant& participant : entry.participants) {
@@ -609,7 +615,7 @@ void ClassicRaceManager::OnEventTimedOut(bool is_offline) {
 
 void ClassicRaceManager::EndEntry(ClassicRaceEndStates end_state, bool is_offline, std::string_view log_text) {
   ClassicRaceEntry& entry = state_.current_entry_state;
-  LogInfo("{}{} Player finished in {} position.", P, log_text, GetOrdinal(entry.PlayerPosition() + 1));
+  LogInfo("{}{} Player finished in {} position.", kLogPrefix, log_text, GetOrdinal(entry.PlayerPosition() + 1));
   entry.end_state = end_state;
   entry.end_session_index = SessionsCount() - (is_offline ? 1 : 0);
   SaveState();
@@ -638,12 +644,12 @@ std::vector<RewardInfos> ClassicRaceManager::GetRewardsForRank(int rank) const {
 
 ClaimRewardsResult ClassicRaceManager::TryClaimRewards() {
   if (!IsParticipating()) {
-    LogError("{}Tried to claim {} rewards, but Player is not participating.", P, N);
+    LogError("{}Tried to claim {} rewards, but Player is not participating.", kLogPrefix, kEventName);
     return ClaimRewardsResult::CreateFailure();
   }
   ClassicRaceEntry& entry = state_.current_entry_state;
   if (entry.is_reward_claimed) {
-    LogError("{}Tried to claim {} rewards, but reward is already claimed.", P, N);
+    LogError("{}Tried to claim {} rewards, but reward is already claimed.", kLogPrefix, kEventName);
     return ClaimRewardsResult::CreateFailure();
   }
   std::vector<RewardInfos> rewards = GetRewardsForRank(entry.PlayerPosition());
@@ -719,7 +725,7 @@ bool ClassicRaceManager::IsEntryOverForPlayer() const {
 
 void ClassicRaceManager::UpdateButtonAndLeaveEventIfAppropriate(UIClassicRaceButton& button) {
   if (!EventEnabled()) {
-    LogInfo("{}Hiding {} Button because event is disabled.", P, N);
+    LogInfo("{}Hiding {} Button because event is disabled.", kLogPrefix, kEventName);
     button.node().SetActive(false);
     return;
   }
@@ -780,13 +786,13 @@ ClassicRaceProgressionScreenState& ClassicRaceManager::ProgressionScreenState() 
 }
 
 bool ClassicRaceManager::TryLoadState(ClassicRaceState& state) {
-  std::optional<ClassicRaceState> loaded = TryLoadRaceState<ClassicRaceState>(ClassicRaceState::kKey, P);
+  std::optional<ClassicRaceState> loaded = TryLoadRaceState<ClassicRaceState>(ClassicRaceState::kKey, kLogPrefix);
   state = loaded.value_or(ClassicRaceState{});
   return loaded.has_value();
 }
 
 void ClassicRaceManager::SaveState() const {
-  StoreRaceRecord(ClassicRaceState::kKey, state_.Write(), P, "ClassicRaceState");
+  StoreRaceRecord(ClassicRaceState::kKey, state_.Write(), kLogPrefix, "ClassicRaceState");
   StoredSettings::Instance().Flush();
 }
 
