@@ -6,12 +6,24 @@
 #include "platform/base/log.h"
 
 namespace brim {
+
+// Beside the enumeration rather than in the unnamed namespace, so that FieldReader finds it.
+static void ReadField(const JsonReader& json, ClassicRaceEndStates& field) {
+  if (json.exists())
+    field = static_cast<ClassicRaceEndStates>(json.IntBetween(0, static_cast<int>(ClassicRaceEndStates::TimedOut)));
+}
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kEndStateNames{"None", "Won", "Lost", "TimedOut"};
 
-void ReadField(const JsonReader& json, ClassicRaceEndStates& field) {
-  if (json.exists()) field = static_cast<ClassicRaceEndStates>(json.IntBetween(0, 3));
+template <class Record, class Visit>
+void VisitParticipant(Record& participant, Visit visit) {
+  visit("Id", participant.id);
+  visit("Nickname", participant.nickname);
+  visit("AvatarPicture", participant.avatar_picture);
+  visit("AvatarFrame", participant.avatar_frame);
+  visit("Score", participant.score);
 }
 
 template <class Record, class Visit>
@@ -72,6 +84,18 @@ void VisitEntryFlags(Record& entry, Visit visit) {
   visit("HasProgressionScreenBeenShownSincePlayerLost", entry.has_progression_screen_been_shown_since_player_lost);
 }
 
+template <class Record, class Visit>
+void VisitState(Record& state, Visit visit) {
+  visit("IsParticipatingInRace", state.is_participating_in_race);
+  visit("IsLocked", state.is_locked);
+  visit("IsLockVisible", state.is_lock_visible);
+  visit("CurrentEntryState", state.current_entry_state);
+  visit("PreviousEntryState", state.previous_entry_state);
+  visit("HasOnboardingPopupBeenShown", state.has_onboarding_popup_been_shown);
+  visit("EventsPlayedCount", state.events_played_count);
+  visit("EventEntriesCount", state.event_entries_count);
+}
+
 void ClampScores(std::vector<ClassicRaceParticipant>& list, int levels_to_beat) {
   for (ClassicRaceParticipant& participant : list) {
     participant.score = std::clamp(participant.score, 0, std::max(levels_to_beat, 0));
@@ -96,21 +120,14 @@ bool ClassicRaceParticipant::Matches(std::string_view other_id, std::string_view
 
 ClassicRaceParticipant ClassicRaceParticipant::Read(const JsonReader& json) {
   ClassicRaceParticipant participant;
-  json["Id"].Into(participant.id);
-  json["Nickname"].Into(participant.nickname);
-  json["AvatarPicture"].Into(participant.avatar_picture);
-  json["AvatarFrame"].Into(participant.avatar_frame);
-  json["Score"].Into(participant.score);
+  VisitParticipant(participant, FieldReader(json));
   return participant;
 }
 
 Json ClassicRaceParticipant::Write() const {
-  return Json::Object()
-      .Set("Id", id)
-      .Set("Nickname", nickname)
-      .Set("AvatarPicture", avatar_picture)
-      .Set("AvatarFrame", avatar_frame)
-      .Set("Score", score);
+  Json object = Json::Object();
+  VisitParticipant(*this, FieldWriter(object));
+  return object;
 }
 
 std::vector<ClassicRaceParticipant> ReadParticipants(const JsonReader& json) {
@@ -123,13 +140,13 @@ Json WriteParticipants(std::span<const ClassicRaceParticipant> participants) {
 
 ClassicRacePreviousEntryData ClassicRacePreviousEntryData::Read(const JsonReader& json) {
   ClassicRacePreviousEntryData previous;
-  VisitPrevious(previous, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+  VisitPrevious(previous, FieldReader(json));
   return previous;
 }
 
 Json ClassicRacePreviousEntryData::Write() const {
   Json object = Json::Object();
-  VisitPrevious(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
+  VisitPrevious(*this, FieldWriter(object));
   return object;
 }
 
@@ -206,23 +223,23 @@ void ClassicRaceEntry::UpdateParticipantsLists(std::span<const SocialEventPlayer
 ClassicRaceEntry ClassicRaceEntry::Read(const JsonReader& json) {
   ClassicRaceEntry entry;
   const JsonReader data = json["_data"];
-  VisitData(entry.data, [&](std::string_view key, auto& field) { ReadField(data[key], field); });
+  VisitData(entry.data, FieldReader(data));
   entry.participants = ReadParticipants(json["Participants"]);
   entry.sorted_participants = ReadParticipants(json["SortedParticipants"]);
   entry.finished_participants = ReadParticipants(json["FinishedParticipants"]);
-  VisitEntryFlags(entry, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+  VisitEntryFlags(entry, FieldReader(json));
   return entry;
 }
 
 Json ClassicRaceEntry::Write() const {
   Json data_object = Json::Object();
-  VisitData(data, [&](std::string_view key, const auto& field) { data_object.Set(key, WriteField(field)); });
+  VisitData(data, FieldWriter(data_object));
   Json object = Json::Object()
                     .Set("_data", data_object)
                     .Set("Participants", WriteParticipants(participants))
                     .Set("SortedParticipants", WriteParticipants(sorted_participants))
                     .Set("FinishedParticipants", WriteParticipants(finished_participants));
-  VisitEntryFlags(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
+  VisitEntryFlags(*this, FieldWriter(object));
   return object;
 }
 
@@ -258,27 +275,14 @@ bool ClassicRaceState::IsDefault() const {
 ClassicRaceState ClassicRaceState::Read(const JsonReader& json) {
   json.Expect(json.IsObject(), "the classic race's state");
   ClassicRaceState state;
-  json["IsParticipatingInRace"].Into(state.is_participating_in_race);
-  json["IsLocked"].Into(state.is_locked);
-  json["IsLockVisible"].Into(state.is_lock_visible);
-  state.current_entry_state = ClassicRaceEntry::Read(json["CurrentEntryState"]);
-  state.previous_entry_state = ClassicRacePreviousEntryData::Read(json["PreviousEntryState"]);
-  json["HasOnboardingPopupBeenShown"].Into(state.has_onboarding_popup_been_shown);
-  json["EventsPlayedCount"].Into(state.events_played_count);
-  json["EventEntriesCount"].Into(state.event_entries_count);
+  VisitState(state, FieldReader(json));
   return state;
 }
 
 Json ClassicRaceState::Write() const {
-  return Json::Object()
-      .Set("IsParticipatingInRace", is_participating_in_race)
-      .Set("IsLocked", is_locked)
-      .Set("IsLockVisible", is_lock_visible)
-      .Set("CurrentEntryState", current_entry_state.Write())
-      .Set("PreviousEntryState", previous_entry_state.Write())
-      .Set("HasOnboardingPopupBeenShown", has_onboarding_popup_been_shown)
-      .Set("EventsPlayedCount", events_played_count)
-      .Set("EventEntriesCount", event_entries_count);
+  Json object = Json::Object();
+  VisitState(*this, FieldWriter(object));
+  return object;
 }
 
 }  // namespace brim

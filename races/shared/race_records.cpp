@@ -54,13 +54,11 @@ void StoreRaceRecord(std::string_view key, const Json& record, std::string_view 
 
 EntryFollowUp EntryFollowUp::Read(const JsonReader& entry) {
   EntryFollowUp record;
-  VisitFields(record, [&](std::string_view key, auto& field) { entry[key].Into(field); });
+  VisitFields(record, FieldReader(entry));
   return record;
 }
 
-void EntryFollowUp::WriteInto(Json& entry) const {
-  VisitFields(*this, [&](std::string_view key, auto field) { entry.Set(key, field); });
-}
+void EntryFollowUp::WriteInto(Json& entry) const { VisitFields(*this, FieldWriter(entry)); }
 
 void EntryFollowUp::CountLevelAfterEnd(bool is_reward_available) {
   Raise(levels_played_since_event_ended_count);

@@ -36,9 +36,9 @@ class SerializableDateTime {
 };
 
 // One field of a record that lists its fields once, in a function that visits each with its stored key:
-//   VisitFields(record, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
-// A plain value that is absent leaves the field as it was; a nested record reads itself, from nothing too. A record
-// adds its own overloads for its enumerations, whose rules for an unknown number differ.
+//   VisitFields(record, FieldReader(json));
+// A plain value that is absent leaves the field as it was; a nested record reads itself, from nothing too. A record's
+// file adds an overload for each of its enumerations, whose rules for an unknown number differ, in namespace brim.
 template <class T>
 requires requires(const JsonReader& json, T& field) { json.Into(field); }
 void ReadField(const JsonReader& json, T& field) { json.Into(field); }
@@ -54,6 +54,14 @@ Json WriteField(const T& field) {
   } else {
     return Json(field);
   }
+}
+
+// What a Visit function is given to read each field from the member of its key, or to write it into one.
+inline auto FieldReader(const JsonReader& json) {
+  return [&json](std::string_view key, auto& field) { ReadField(json[key], field); };
+}
+inline auto FieldWriter(Json& object) {
+  return [&object](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); };
 }
 
 // [{"rewardType": 0, "rewardAmount": 50}, ...]. A kind may be read by its name too.

@@ -5,6 +5,17 @@
 #include "platform/base/log.h"
 
 namespace brim {
+
+// An end state that no version wrote reads as running, so that the entry can still end.
+static RaceSoloEndStates ReadEndState(const JsonReader& json) {
+  const int value = json.Int(0);
+  return value >= 0 && value <= static_cast<int>(RaceSoloEndStates::TimedOut) ? static_cast<RaceSoloEndStates>(value)
+                                                                              : RaceSoloEndStates::None;
+}
+
+// Beside the enumeration rather than in the unnamed namespace, so that FieldReader finds it.
+static void ReadField(const JsonReader& json, RaceSoloEndStates& field) { field = ReadEndState(json); }
+
 namespace {
 
 constexpr std::string_view kLogPrefix = "[Race Solo] ";
@@ -45,36 +56,27 @@ void VisitSummary(Record& record, Visit visit) {
   visit("LastCheckpointReachedIndex", record.last_checkpoint_reached_index);
 }
 
-// An end state that no version wrote reads as running, so that the entry can still end.
-RaceSoloEndStates ReadEndState(const JsonReader& json) {
-  const int value = json.Int(0);
-  return value >= 0 && value <= static_cast<int>(RaceSoloEndStates::TimedOut) ? static_cast<RaceSoloEndStates>(value)
-                                                                              : RaceSoloEndStates::None;
-}
-
-void ReadField(const JsonReader& json, RaceSoloEndStates& field) { field = ReadEndState(json); }
-
 RaceSoloEntryData ReadEntryData(const JsonReader& json) {
   RaceSoloEntryData data;
-  VisitEntryData(data, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+  VisitEntryData(data, FieldReader(json));
   return data;
 }
 
 Json WriteEntryData(const RaceSoloEntryData& data) {
   Json json = Json::Object();
-  VisitEntryData(data, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
+  VisitEntryData(data, FieldWriter(json));
   return json;
 }
 
 LastRaceSoloEntry ReadSummary(const JsonReader& json) {
   LastRaceSoloEntry summary;
-  VisitSummary(summary, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+  VisitSummary(summary, FieldReader(json));
   return summary;
 }
 
 Json WriteSummary(const LastRaceSoloEntry& summary) {
   Json json = Json::Object();
-  VisitSummary(summary, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
+  VisitSummary(summary, FieldWriter(json));
   return json;
 }
 
