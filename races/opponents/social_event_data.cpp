@@ -2,7 +2,46 @@
 
 #include <fmt/format.h>
 
+#include "platform/storage/json_fields.h"
+
 namespace brim {
+
+// Beside the record rather than in the unnamed namespace, so that FieldReader and FieldWriter find them. The store
+// tags the list with its type.
+static void ReadField(const JsonReader& json, std::vector<SocialEventPlayersData>& field) {
+  field = json.List(&SocialEventPlayersData::Read);
+}
+static Json WriteField(const std::vector<SocialEventPlayersData>& field) {
+  return Json::TaggedArray("List<SocialEventPlayersData>", Json::ArrayOf(field, &SocialEventPlayersData::Write));
+}
+
+namespace {
+
+template <class Record, class Visit>
+void VisitPlayer(Record& player, Visit visit) {
+  visit("id", player.id);
+  visit("Nickname", player.nickname);
+  visit("Score", player.score);
+  visit("BotDifficulty", player.bot_difficulty);
+  visit("EndDate", player.end_date);
+  visit("LastConnexion", player.last_connexion);
+  visit("Order", player.order);
+  visit("PointVariance", player.point_variance);
+}
+
+template <class Record, class Visit>
+void VisitEvent(Record& event, Visit visit) {
+  visit("Id", event.id);
+  visit("EndDate", event.end_date);
+  visit("LastUpdate", event.last_update);
+  visit("Seed", event.seed);
+  visit("StartDate", event.start_date);
+  visit("LevelForBots", event.level_for_bots);
+  visit("PlayersData", event.players_data);
+  visit("BotsVersion", event.bots_version);
+}
+
+}  // namespace
 
 std::string SocialEventPlayersData::ToString() const {
   return fmt::format("{{id: \"{}\", Nickname: \"{}\", Score: {}, BotDifficulty: {}, PointVariance: {}}}", id, nickname,
@@ -12,54 +51,27 @@ std::string SocialEventPlayersData::ToString() const {
 SocialEventPlayersData SocialEventPlayersData::Read(const JsonReader& json) {
   json.Expect(json.IsObject(), "a participant object");
   SocialEventPlayersData player;
-  json["id"].Into(player.id);
-  json["Nickname"].Into(player.nickname);
-  json["Score"].Into(player.score);
-  json["BotDifficulty"].Into(player.bot_difficulty);
-  json["EndDate"].Into(player.end_date);
-  json["LastConnexion"].Into(player.last_connexion);
-  json["Order"].Into(player.order);
-  json["PointVariance"].Into(player.point_variance);
+  VisitPlayer(player, FieldReader(json));
   return player;
 }
 
 Json SocialEventPlayersData::Write() const {
-  return Json::TaggedObject("SocialEventPlayersData")
-      .Set("id", id)
-      .Set("Nickname", nickname)
-      .Set("Score", score)
-      .Set("BotDifficulty", bot_difficulty)
-      .Set("EndDate", end_date)
-      .Set("LastConnexion", last_connexion)
-      .Set("Order", order)
-      .Set("PointVariance", point_variance);
+  Json object = Json::TaggedObject("SocialEventPlayersData");
+  VisitPlayer(*this, FieldWriter(object));
+  return object;
 }
 
 SocialEventData SocialEventData::Read(const JsonReader& json) {
   json.Expect(json.IsObject(), "an event object");
   SocialEventData event;
-  json["Id"].Into(event.id);
-  json["EndDate"].Into(event.end_date);
-  json["LastUpdate"].Into(event.last_update);
-  json["Seed"].Into(event.seed);
-  json["StartDate"].Into(event.start_date);
-  json["LevelForBots"].Into(event.level_for_bots);
-  event.players_data = json["PlayersData"].List(&SocialEventPlayersData::Read);
-  json["BotsVersion"].Into(event.bots_version);
+  VisitEvent(event, FieldReader(json));
   return event;
 }
 
 Json SocialEventData::Write() const {
-  return Json::TaggedObject("SocialEventData")
-      .Set("Id", id)
-      .Set("EndDate", end_date)
-      .Set("LastUpdate", last_update)
-      .Set("Seed", seed)
-      .Set("StartDate", start_date)
-      .Set("LevelForBots", level_for_bots)
-      .Set("PlayersData", Json::TaggedArray("List<SocialEventPlayersData>",
-                                            Json::ArrayOf(players_data, &SocialEventPlayersData::Write)))
-      .Set("BotsVersion", bots_version);
+  Json object = Json::TaggedObject("SocialEventData");
+  VisitEvent(*this, FieldWriter(object));
+  return object;
 }
 
 }  // namespace brim

@@ -1,7 +1,6 @@
 // What the stored records of both races are made of, and how a record gets into and out of the stored settings.
 #pragma once
 
-#include <concepts>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "core/player/rewards.h"
 #include "platform/storage/json.h"
+#include "platform/storage/json_fields.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/date_time.h"
 
@@ -34,35 +34,6 @@ class SerializableDateTime {
  private:
   std::optional<DateTime> value_;
 };
-
-// One field of a record that lists its fields once, in a function that visits each with its stored key:
-//   VisitFields(record, FieldReader(json));
-// A plain value that is absent leaves the field as it was; a nested record reads itself, from nothing too. A record's
-// file adds an overload for each of its enumerations, whose rules for an unknown number differ, in namespace brim.
-template <class T>
-requires requires(const JsonReader& json, T& field) { json.Into(field); }
-void ReadField(const JsonReader& json, T& field) { json.Into(field); }
-template <class T>
-requires requires(const JsonReader& json) {
-  { T::Read(json) } -> std::same_as<T>;
-}
-void ReadField(const JsonReader& json, T& field) { field = T::Read(json); }
-template <class T>
-Json WriteField(const T& field) {
-  if constexpr (requires { field.Write(); }) {
-    return field.Write();
-  } else {
-    return Json(field);
-  }
-}
-
-// What a Visit function is given to read each field from the member of its key, or to write it into one.
-inline auto FieldReader(const JsonReader& json) {
-  return [&json](std::string_view key, auto& field) { ReadField(json[key], field); };
-}
-inline auto FieldWriter(Json& object) {
-  return [&object](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); };
-}
 
 // [{"rewardType": 0, "rewardAmount": 50}, ...]. A kind may be read by its name too.
 std::vector<RewardInfos> ReadRaceRewards(const JsonReader& json);

@@ -219,6 +219,32 @@ TEST_F(SocialEventStoreTest, AnEventNeverMadeFailsItsRead) {
   EXPECT_TRUE(failed);
 }
 
+TEST(SocialEventDataTest, IsStoredInItsWrittenFormAndReadBack) {
+  SocialEventData event{.id = "CoinsRace",
+                        .end_date = 638766720000000000,
+                        .last_update = 5,
+                        .seed = 7,
+                        .start_date = 2,
+                        .level_for_bots = 31,
+                        .players_data = {{.id = "Player", .nickname = "You", .score = 2, .order = 1},
+                                         {.id = "F1K",
+                                          .nickname = "Mossy",
+                                          .score = 3,
+                                          .bot_difficulty = 1,
+                                          .end_date = 4,
+                                          .last_connexion = 6,
+                                          .order = 2,
+                                          .point_variance = -1}}};
+  const std::string text = event.Write().Dump();
+  EXPECT_EQ(text, R"({"$type":"SocialEventData","Id":"CoinsRace","EndDate":638766720000000000,"LastUpdate":5,"Seed":7,)"
+                  R"("StartDate":2,"LevelForBots":31,"PlayersData":{"$type":"List<SocialEventPlayersData>","$values":[)"
+                  R"({"$type":"SocialEventPlayersData","id":"Player","Nickname":"You","Score":2,"BotDifficulty":0,)"
+                  R"("EndDate":0,"LastConnexion":0,"Order":1,"PointVariance":0},)"
+                  R"({"$type":"SocialEventPlayersData","id":"F1K","Nickname":"Mossy","Score":3,"BotDifficulty":1,)"
+                  R"("EndDate":4,"LastConnexion":6,"Order":2,"PointVariance":-1}]},"BotsVersion":1})");
+  EXPECT_EQ(SocialEventData::Read(JsonReader::Parse(text, "test")).Write().Dump(), text);
+}
+
 TEST_F(SocialEventStoreTest, ADamagedRecordIsSkippedAndTheOthersStay) {
   Create();
   StoredSettings::Instance().SetString("SocialEventsKey", R"(["Broken","CoinsRace"])");
