@@ -4,12 +4,13 @@
 //   template <class Record, class Visit>
 //   void VisitFields(Record& record, Visit visit) { visit("Score", record.score); ... }
 //
-//   VisitFields(record, FieldReader(json));     // Read
-//   VisitFields(*this, FieldWriter(object));    // Write
+//   VisitFields(record, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
+//   VisitFields(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
 //
 // A plain value that is absent leaves its field as it was; a nested record reads itself, from nothing too. A record's
-// file adds overloads in namespace brim for the kinds these do not know, such as its enumerations, whose rules for an
-// unknown number differ from one record to another.
+// file adds overloads in its unnamed namespace, before it reads or writes, for the kinds these do not know, such as its
+// enumerations, whose rules for an unknown number differ from one record to another. The calls stay in the file, so
+// that each finds that file's overloads and no other's.
 #pragma once
 
 #include <concepts>
@@ -34,14 +35,6 @@ Json WriteField(const T& field) {
   } else {
     return Json(field);
   }
-}
-
-// What a Visit function is given to read each field from the member of its key, or to write it into one.
-inline auto FieldReader(const JsonReader& json) {
-  return [&json](std::string_view key, auto& field) { ReadField(json[key], field); };
-}
-inline auto FieldWriter(Json& object) {
-  return [&object](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); };
 }
 
 }  // namespace brim

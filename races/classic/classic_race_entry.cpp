@@ -6,14 +6,13 @@
 #include "platform/base/log.h"
 
 namespace brim {
+namespace {
 
-// Beside the enumeration rather than in the unnamed namespace, so that FieldReader finds it.
-static void ReadField(const JsonReader& json, ClassicRaceEndStates& field) {
+// A number outside the enumeration makes the whole state unreadable.
+void ReadField(const JsonReader& json, ClassicRaceEndStates& field) {
   if (json.exists())
     field = static_cast<ClassicRaceEndStates>(json.IntBetween(0, static_cast<int>(ClassicRaceEndStates::TimedOut)));
 }
-
-namespace {
 
 constexpr std::array<std::string_view, 4> kEndStateNames{"None", "Won", "Lost", "TimedOut"};
 
@@ -120,13 +119,13 @@ bool ClassicRaceParticipant::Matches(std::string_view other_id, std::string_view
 
 ClassicRaceParticipant ClassicRaceParticipant::Read(const JsonReader& json) {
   ClassicRaceParticipant participant;
-  VisitParticipant(participant, FieldReader(json));
+  VisitParticipant(participant, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return participant;
 }
 
 Json ClassicRaceParticipant::Write() const {
   Json object = Json::Object();
-  VisitParticipant(*this, FieldWriter(object));
+  VisitParticipant(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
   return object;
 }
 
@@ -140,13 +139,13 @@ Json WriteParticipants(std::span<const ClassicRaceParticipant> participants) {
 
 ClassicRacePreviousEntryData ClassicRacePreviousEntryData::Read(const JsonReader& json) {
   ClassicRacePreviousEntryData previous;
-  VisitPrevious(previous, FieldReader(json));
+  VisitPrevious(previous, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return previous;
 }
 
 Json ClassicRacePreviousEntryData::Write() const {
   Json object = Json::Object();
-  VisitPrevious(*this, FieldWriter(object));
+  VisitPrevious(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
   return object;
 }
 
@@ -223,23 +222,23 @@ void ClassicRaceEntry::UpdateParticipantsLists(std::span<const SocialEventPlayer
 ClassicRaceEntry ClassicRaceEntry::Read(const JsonReader& json) {
   ClassicRaceEntry entry;
   const JsonReader data = json["_data"];
-  VisitData(entry.data, FieldReader(data));
+  VisitData(entry.data, [&](std::string_view key, auto& field) { ReadField(data[key], field); });
   entry.participants = ReadParticipants(json["Participants"]);
   entry.sorted_participants = ReadParticipants(json["SortedParticipants"]);
   entry.finished_participants = ReadParticipants(json["FinishedParticipants"]);
-  VisitEntryFlags(entry, FieldReader(json));
+  VisitEntryFlags(entry, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return entry;
 }
 
 Json ClassicRaceEntry::Write() const {
   Json data_object = Json::Object();
-  VisitData(data, FieldWriter(data_object));
+  VisitData(data, [&](std::string_view key, const auto& field) { data_object.Set(key, WriteField(field)); });
   Json object = Json::Object()
                     .Set("_data", data_object)
                     .Set("Participants", WriteParticipants(participants))
                     .Set("SortedParticipants", WriteParticipants(sorted_participants))
                     .Set("FinishedParticipants", WriteParticipants(finished_participants));
-  VisitEntryFlags(*this, FieldWriter(object));
+  VisitEntryFlags(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
   return object;
 }
 
@@ -275,13 +274,13 @@ bool ClassicRaceState::IsDefault() const {
 ClassicRaceState ClassicRaceState::Read(const JsonReader& json) {
   json.Expect(json.IsObject(), "the classic race's state");
   ClassicRaceState state;
-  VisitState(state, FieldReader(json));
+  VisitState(state, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return state;
 }
 
 Json ClassicRaceState::Write() const {
   Json object = Json::Object();
-  VisitState(*this, FieldWriter(object));
+  VisitState(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
   return object;
 }
 

@@ -9,9 +9,41 @@ namespace brim {
 namespace {
 
 // A number outside the enumeration reads as a running entry, which is how the button shows it.
-ClassicRaceEndStates ReadEndState(const JsonReader& json) {
+void ReadField(const JsonReader& json, ClassicRaceEndStates& field) {
   const int value = json.Int(0);
-  return value >= 1 && value <= 3 ? static_cast<ClassicRaceEndStates>(value) : ClassicRaceEndStates::None;
+  field = value >= 1 && value <= static_cast<int>(ClassicRaceEndStates::TimedOut)
+              ? static_cast<ClassicRaceEndStates>(value)
+              : ClassicRaceEndStates::None;
+}
+
+// Participant lists, read and written whole.
+void ReadField(const JsonReader& json, std::vector<ClassicRaceParticipant>& field) { field = ReadParticipants(json); }
+Json WriteField(const std::vector<ClassicRaceParticipant>& field) { return WriteParticipants(field); }
+
+template <class Record, class Visit>
+void VisitButtonState(Record& state, Visit visit) {
+  visit("IsParticipating", state.is_participating);
+  visit("IsLocked", state.is_locked);
+  visit("IsLockVisible", state.is_lock_visible);
+  visit("EntryIndex", state.entry_index);
+  visit("_endTimeUtc", state.end_time_utc);
+  visit("LevelsToBeat", state.levels_to_beat);
+  visit("PlayerScore", state.player_score);
+  visit("PlayerPosition", state.player_position);
+  visit("IsRewardAvailable", state.is_reward_available);
+  visit("EndState", state.end_state);
+}
+
+template <class Record, class Visit>
+void VisitScreenState(Record& state, Visit visit) {
+  visit("IsParticipating", state.is_participating);
+  visit("EntryIndex", state.entry_index);
+  visit("_endTimeUtc", state.end_time_utc);
+  visit("LevelsToBeat", state.levels_to_beat);
+  visit("Participants", state.participants);
+  visit("SortedParticipants", state.sorted_participants);
+  visit("EndState", state.end_state);
+  visit("IsRewardClaimed", state.is_reward_claimed);
 }
 
 void Store(std::string_view key, const Json& json) {
@@ -42,31 +74,14 @@ ClassicRaceButtonState ClassicRaceButtonState::Read(const JsonReader& json) {
   if (!json.exists()) return {};
   json.Expect(json.IsObject(), "the classic race button's state");
   ClassicRaceButtonState state;
-  json["IsParticipating"].Into(state.is_participating);
-  json["IsLocked"].Into(state.is_locked);
-  json["IsLockVisible"].Into(state.is_lock_visible);
-  json["EntryIndex"].Into(state.entry_index);
-  if (json["_endTimeUtc"].exists()) state.end_time_utc = SerializableDateTime::Read(json["_endTimeUtc"]);
-  json["LevelsToBeat"].Into(state.levels_to_beat);
-  json["PlayerScore"].Into(state.player_score);
-  json["PlayerPosition"].Into(state.player_position);
-  json["IsRewardAvailable"].Into(state.is_reward_available);
-  state.end_state = ReadEndState(json["EndState"]);
+  VisitButtonState(state, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return state;
 }
 
 Json ClassicRaceButtonState::Write() const {
-  return Json::Object()
-      .Set("IsParticipating", is_participating)
-      .Set("IsLocked", is_locked)
-      .Set("IsLockVisible", is_lock_visible)
-      .Set("EntryIndex", entry_index)
-      .Set("_endTimeUtc", end_time_utc.Write())
-      .Set("LevelsToBeat", levels_to_beat)
-      .Set("PlayerScore", player_score)
-      .Set("PlayerPosition", player_position)
-      .Set("IsRewardAvailable", is_reward_available)
-      .Set("EndState", end_state);
+  Json object = Json::Object();
+  VisitButtonState(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
+  return object;
 }
 
 ClassicRaceProgressionScreenState ClassicRaceProgressionScreenState::Load() {
@@ -98,27 +113,14 @@ ClassicRaceProgressionScreenState ClassicRaceProgressionScreenState::Read(const 
   if (!json.exists()) return {};
   json.Expect(json.IsObject(), "the classic race screen's state");
   ClassicRaceProgressionScreenState state;
-  json["IsParticipating"].Into(state.is_participating);
-  json["EntryIndex"].Into(state.entry_index);
-  if (json["_endTimeUtc"].exists()) state.end_time_utc = SerializableDateTime::Read(json["_endTimeUtc"]);
-  json["LevelsToBeat"].Into(state.levels_to_beat);
-  state.participants = ReadParticipants(json["Participants"]);
-  state.sorted_participants = ReadParticipants(json["SortedParticipants"]);
-  state.end_state = ReadEndState(json["EndState"]);
-  json["IsRewardClaimed"].Into(state.is_reward_claimed);
+  VisitScreenState(state, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return state;
 }
 
 Json ClassicRaceProgressionScreenState::Write() const {
-  return Json::Object()
-      .Set("IsParticipating", is_participating)
-      .Set("EntryIndex", entry_index)
-      .Set("_endTimeUtc", end_time_utc.Write())
-      .Set("LevelsToBeat", levels_to_beat)
-      .Set("Participants", WriteParticipants(participants))
-      .Set("SortedParticipants", WriteParticipants(sorted_participants))
-      .Set("EndState", end_state)
-      .Set("IsRewardClaimed", is_reward_claimed);
+  Json object = Json::Object();
+  VisitScreenState(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
+  return object;
 }
 
 }  // namespace brim

@@ -5,17 +5,15 @@
 #include "platform/storage/json_fields.h"
 
 namespace brim {
+namespace {
 
-// Beside the record rather than in the unnamed namespace, so that FieldReader and FieldWriter find them. The store
-// tags the list with its type.
-static void ReadField(const JsonReader& json, std::vector<SocialEventPlayersData>& field) {
+// The store tags the list with its type.
+void ReadField(const JsonReader& json, std::vector<SocialEventPlayersData>& field) {
   field = json.List(&SocialEventPlayersData::Read);
 }
-static Json WriteField(const std::vector<SocialEventPlayersData>& field) {
+Json WriteField(const std::vector<SocialEventPlayersData>& field) {
   return Json::TaggedArray("List<SocialEventPlayersData>", Json::ArrayOf(field, &SocialEventPlayersData::Write));
 }
-
-namespace {
 
 template <class Record, class Visit>
 void VisitPlayer(Record& player, Visit visit) {
@@ -51,26 +49,26 @@ std::string SocialEventPlayersData::ToString() const {
 SocialEventPlayersData SocialEventPlayersData::Read(const JsonReader& json) {
   json.Expect(json.IsObject(), "a participant object");
   SocialEventPlayersData player;
-  VisitPlayer(player, FieldReader(json));
+  VisitPlayer(player, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return player;
 }
 
 Json SocialEventPlayersData::Write() const {
   Json object = Json::TaggedObject("SocialEventPlayersData");
-  VisitPlayer(*this, FieldWriter(object));
+  VisitPlayer(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
   return object;
 }
 
 SocialEventData SocialEventData::Read(const JsonReader& json) {
   json.Expect(json.IsObject(), "an event object");
   SocialEventData event;
-  VisitEvent(event, FieldReader(json));
+  VisitEvent(event, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return event;
 }
 
 Json SocialEventData::Write() const {
   Json object = Json::TaggedObject("SocialEventData");
-  VisitEvent(*this, FieldWriter(object));
+  VisitEvent(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
   return object;
 }
 

@@ -54,11 +54,13 @@ void StoreRaceRecord(std::string_view key, const Json& record, std::string_view 
 
 EntryFollowUp EntryFollowUp::Read(const JsonReader& entry) {
   EntryFollowUp record;
-  VisitFields(record, FieldReader(entry));
+  VisitFields(record, [&](std::string_view key, auto& field) { ReadField(entry[key], field); });
   return record;
 }
 
-void EntryFollowUp::WriteInto(Json& entry) const { VisitFields(*this, FieldWriter(entry)); }
+void EntryFollowUp::WriteInto(Json& entry) const {
+  VisitFields(*this, [&](std::string_view key, const auto& field) { entry.Set(key, WriteField(field)); });
+}
 
 void EntryFollowUp::CountLevelAfterEnd(bool is_reward_available) {
   Raise(levels_played_since_event_ended_count);

@@ -5,20 +5,18 @@
 #include "platform/base/log.h"
 
 namespace brim {
+namespace {
+
+constexpr std::string_view kLogPrefix = "[Race Solo] ";
 
 // An end state that no version wrote reads as running, so that the entry can still end.
-static RaceSoloEndStates ReadEndState(const JsonReader& json) {
+RaceSoloEndStates ReadEndState(const JsonReader& json) {
   const int value = json.Int(0);
   return value >= 0 && value <= static_cast<int>(RaceSoloEndStates::TimedOut) ? static_cast<RaceSoloEndStates>(value)
                                                                               : RaceSoloEndStates::None;
 }
 
-// Beside the enumeration rather than in the unnamed namespace, so that FieldReader finds it.
-static void ReadField(const JsonReader& json, RaceSoloEndStates& field) { field = ReadEndState(json); }
-
-namespace {
-
-constexpr std::string_view kLogPrefix = "[Race Solo] ";
+void ReadField(const JsonReader& json, RaceSoloEndStates& field) { field = ReadEndState(json); }
 
 // Calls `visit` with every field of the entry's fixed part and its key, in stored order.
 template <class Record, class Visit>
@@ -58,25 +56,25 @@ void VisitSummary(Record& record, Visit visit) {
 
 RaceSoloEntryData ReadEntryData(const JsonReader& json) {
   RaceSoloEntryData data;
-  VisitEntryData(data, FieldReader(json));
+  VisitEntryData(data, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return data;
 }
 
 Json WriteEntryData(const RaceSoloEntryData& data) {
   Json json = Json::Object();
-  VisitEntryData(data, FieldWriter(json));
+  VisitEntryData(data, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
   return json;
 }
 
 LastRaceSoloEntry ReadSummary(const JsonReader& json) {
   LastRaceSoloEntry summary;
-  VisitSummary(summary, FieldReader(json));
+  VisitSummary(summary, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return summary;
 }
 
 Json WriteSummary(const LastRaceSoloEntry& summary) {
   Json json = Json::Object();
-  VisitSummary(summary, FieldWriter(json));
+  VisitSummary(summary, [&](std::string_view key, const auto& field) { json.Set(key, WriteField(field)); });
   return json;
 }
 

@@ -11,6 +11,11 @@
 namespace brim {
 namespace {
 
+// The number as stored, unchecked: for a number that is no end state the button shows the time left.
+void ReadField(const JsonReader& json, RaceSoloEndStates& field) {
+  field = static_cast<RaceSoloEndStates>(json.Int(0));
+}
+
 constexpr std::string_view kLogPrefix = RaceSoloManager::DEBUG_PREFIX;
 // How the log names the stored snapshot.
 constexpr std::string_view kStateName = "RaceSoloButtonState";
@@ -26,31 +31,31 @@ RaceSoloButtonState TakeValues(RaceSoloButtonState state, const RaceSoloManager&
   return state;
 }
 
+template <class Record, class Visit>
+void VisitState(Record& state, Visit visit) {
+  visit("IsLocked", state.is_locked);
+  visit("IsLockVisible", state.is_lock_visible);
+  visit("IsParticipating", state.is_participating);
+  visit("_endTimeUtc", state.end_time_utc);
+  visit("Score", state.score);
+  visit("AvailableRewardsCount", state.available_rewards_count);
+  visit("EndState", state.end_state);
+}
+
 void ShowRaceScreen() { OverlayUIManager::Instance()->TryShowOverlayUIOrAddOnQueue<UIRaceSoloScreen>(true, false); }
 
 }  // namespace
 
 RaceSoloButtonState RaceSoloButtonState::Read(const JsonReader& json) {
   RaceSoloButtonState state;
-  json["IsLocked"].Into(state.is_locked);
-  json["IsLockVisible"].Into(state.is_lock_visible);
-  json["IsParticipating"].Into(state.is_participating);
-  state.end_time_utc = SerializableDateTime::Read(json["_endTimeUtc"]);
-  json["Score"].Into(state.score);
-  json["AvailableRewardsCount"].Into(state.available_rewards_count);
-  state.end_state = static_cast<RaceSoloEndStates>(json["EndState"].Int(0));
+  VisitState(state, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return state;
 }
 
 Json RaceSoloButtonState::Write() const {
-  return Json::Object()
-      .Set("IsLocked", is_locked)
-      .Set("IsLockVisible", is_lock_visible)
-      .Set("IsParticipating", is_participating)
-      .Set("_endTimeUtc", end_time_utc.Write())
-      .Set("Score", score)
-      .Set("AvailableRewardsCount", available_rewards_count)
-      .Set("EndState", end_state);
+  Json object = Json::Object();
+  VisitState(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
+  return object;
 }
 
 UIRaceSoloButton::UIRaceSoloButton()

@@ -60,21 +60,25 @@ void ShowAndGrant(const std::vector<RewardInfos>& rewards) {
   GrantRaceRewards(rewards, RaceSoloManager::ANALYTICS_ID);
 }
 
+template <class Record, class Visit>
+void VisitState(Record& state, Visit visit) {
+  visit("_endTimeUtc", state.end_time_utc);
+  visit("ScoreProgressionCount", state.score_progression_count);
+  visit("BestScoreIndex", state.best_score_index);
+}
+
 }  // namespace
 
 RaceSoloScreenState RaceSoloScreenState::Read(const JsonReader& json) {
   RaceSoloScreenState state;
-  state.end_time_utc = SerializableDateTime::Read(json["_endTimeUtc"]);
-  json["ScoreProgressionCount"].Into(state.score_progression_count);
-  json["BestScoreIndex"].Into(state.best_score_index);
+  VisitState(state, [&](std::string_view key, auto& field) { ReadField(json[key], field); });
   return state;
 }
 
 Json RaceSoloScreenState::Write() const {
-  return Json::Object()
-      .Set("_endTimeUtc", end_time_utc.Write())
-      .Set("ScoreProgressionCount", score_progression_count)
-      .Set("BestScoreIndex", best_score_index);
+  Json object = Json::Object();
+  VisitState(*this, [&](std::string_view key, const auto& field) { object.Set(key, WriteField(field)); });
+  return object;
 }
 
 UIRaceSoloScreen::UIRaceSoloScreen()

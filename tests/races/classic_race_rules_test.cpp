@@ -3,6 +3,7 @@
 
 #include "races/classic/classic_race_config.h"
 #include "races/classic/classic_race_entry.h"
+#include "races/classic/classic_race_screen_state.h"
 #include "tests/support/sandbox.h"
 
 namespace brim {
@@ -162,6 +163,45 @@ TEST(ClassicRaceStateTest, TheStoredFormHasEveryKeyInItsOrder) {
   EXPECT_EQ(read.previous_entry_state, state.previous_entry_state);
   EXPECT_FALSE(read.IsDefault());
   EXPECT_NE(state.Write().Dump().find("2025-03-10T08:00:00.0000000Z"), std::string::npos);
+}
+
+TEST(ClassicRaceSnapshotsTest, TheButtonAndTheScreenStoreWhatTheyShowed) {
+  const ClassicRaceButtonState button{.is_participating = true,
+                                      .entry_index = 2,
+                                      .end_time_utc = DateTime::Utc(2025, 3, 10, 8),
+                                      .levels_to_beat = 12,
+                                      .player_score = 5,
+                                      .player_position = 1,
+                                      .is_reward_available = true,
+                                      .end_state = ClassicRaceEndStates::Won};
+  const std::string button_text = button.Write().Dump();
+  EXPECT_EQ(button_text,
+            R"({"IsParticipating":true,"IsLocked":false,"IsLockVisible":false,"EntryIndex":2,)"
+            R"("_endTimeUtc":{"SerializedValue":"2025-03-10T08:00:00.0000000Z"},"LevelsToBeat":12,"PlayerScore":5,)"
+            R"("PlayerPosition":1,"IsRewardAvailable":true,"EndState":1})");
+  EXPECT_EQ(ClassicRaceButtonState::Read(JsonReader::Parse(button_text, "button")).Write().Dump(), button_text);
+
+  ClassicRaceProgressionScreenState screen{.is_participating = true,
+                                           .entry_index = 2,
+                                           .levels_to_beat = 12,
+                                           .end_state = ClassicRaceEndStates::TimedOut,
+                                           .is_reward_claimed = true};
+  screen.participants = {{.id = "Player", .nickname = "You", .score = 5}, {.nickname = "Mossy", .score = 7}};
+  screen.sorted_participants = {screen.participants[1], screen.participants[0]};
+  const std::string screen_text = screen.Write().Dump();
+  EXPECT_EQ(screen_text,
+            R"({"IsParticipating":true,"EntryIndex":2,"_endTimeUtc":{"SerializedValue":""},"LevelsToBeat":12,)"
+            R"("Participants":[{"Id":"Player","Nickname":"You","AvatarPicture":"","AvatarFrame":"","Score":5},)"
+            R"({"Id":"","Nickname":"Mossy","AvatarPicture":"","AvatarFrame":"","Score":7}],)"
+            R"("SortedParticipants":[{"Id":"","Nickname":"Mossy","AvatarPicture":"","AvatarFrame":"","Score":7},)"
+            R"({"Id":"Player","Nickname":"You","AvatarPicture":"","AvatarFrame":"","Score":5}],)"
+            R"("EndState":3,"IsRewardClaimed":true})");
+  EXPECT_EQ(ClassicRaceProgressionScreenState::Read(JsonReader::Parse(screen_text, "screen")).Write().Dump(),
+            screen_text);
+
+  // An end state that no version wrote shows as a running entry.
+  EXPECT_EQ(ClassicRaceButtonState::Read(JsonReader::Parse(R"({"EndState": 9})", "button")).end_state,
+            ClassicRaceEndStates::None);
 }
 
 }  // namespace
