@@ -21,9 +21,6 @@ constexpr Vec2 kLandscapeSize{1440, 1240};
 constexpr float kTopBarHeight = 190;
 // Reaches past any notch or system bar.
 constexpr float kBleed = 300;
-constexpr Vec2 kPlaySize{600, 200};
-// From the bottom of the safe area.
-constexpr float kPlayY = 365;
 constexpr float kMapY = 520;
 // Enough to climb out of the tallest screen.
 constexpr int kMapLevels = 10;
@@ -60,8 +57,8 @@ Node& AddSideColumn(Node& safe_area, std::string name, Vec2 corner) {
 }
 
 MainMenuPlayButton& AddPlayButton(Node& safe_area) {
-  Node& holder = kit::AddNode(safe_area, "PlayHolder", kPlaySize, {0, kPlayY, anchor::kBottom});
-  kit::PlateButton& button = kit::AddButton(holder, "Play", "PLAY", Tone::Go, kPlaySize);
+  Node& holder = kit::AddNode(safe_area, "PlayHolder", kit::kFootButtonSize, {0, kit::kFootButtonY, anchor::kBottom});
+  kit::PlateButton& button = kit::AddButton(holder, "Play", "PLAY", Tone::Go, kit::kFootButtonSize);
   // A cream rim sets it off from the grass.
   Node& rim = kit::AddLayer(button.plate().node(), "Rim", Insets::All(-12));
   rim.Add<Image>(theme::kCream).SetRadius(76).SetShadow(theme::kInk.WithAlpha(0.28f), {0, -14}, 10);

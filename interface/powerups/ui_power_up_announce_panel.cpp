@@ -17,7 +17,7 @@ constexpr float kPunchSeconds = 0.75f;
 }  // namespace
 
 UIPowerUpAnnouncePanel::UIPowerUpAnnouncePanel()
-    : OverlayUIScreenBase({.dim = 0.92f}), layout_(BuildPowerUpAnnounceLayout(*this)) {}
+    : OverlayUIScreenBase({.dim = OverlayOptions::kDeepDim}), layout_(BuildPowerUpAnnounceLayout(*this)) {}
 
 void UIPowerUpAnnouncePanel::Init() {
   OverlayUIScreenBase::Init();

@@ -24,7 +24,7 @@ constexpr float kMoveOnSeconds = 1;
 
 }  // namespace
 
-UIWinPanel::UIWinPanel() : OverlayUIScreenBase({.dim = 0.92f}), layout_(BuildWinLayout(*this)) {
+UIWinPanel::UIWinPanel() : OverlayUIScreenBase({.dim = OverlayOptions::kDeepDim}), layout_(BuildWinLayout(*this)) {
   layout_.next_level_button.clicked.Add([this] { NextLevel(); });
   layout_.eol_multiplier.OnRewardCollected.Add([this](int amount) { PlayCurrencyEffect(amount); });
 }

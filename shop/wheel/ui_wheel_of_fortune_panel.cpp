@@ -13,7 +13,7 @@ namespace brim {
 
 // Stays drawn, and so turning, while the reward screen stands over it.
 UIWheelOfFortunePanel::UIWheelOfFortunePanel()
-    : OverlayUIScreenBase({.stays_visible = true}),
+    : OverlayUIScreenBase({.dim = OverlayOptions::kDeepDim, .stays_visible = true}),
       layout_(BuildWheelPanelLayout(*this)),
       wheel_(layout_.wheel.root.Add<UIWheelOfFortune>(layout_.wheel)) {
   layout_.spin_button.clicked.Add([this] { OnClick_FreeSpin(); });

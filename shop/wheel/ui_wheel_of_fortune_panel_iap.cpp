@@ -13,7 +13,7 @@
 namespace brim {
 
 UIWheelOfFortunePanelIAP::UIWheelOfFortunePanelIAP()
-    : OverlayUIScreenBase({.stays_visible = true}),
+    : OverlayUIScreenBase({.dim = OverlayOptions::kDeepDim, .stays_visible = true}),
       layout_(BuildWheelPanelIAPLayout(*this)),
       wheel_(layout_.wheel.root.Add<UIWheelOfFortune>(layout_.wheel)) {}
 

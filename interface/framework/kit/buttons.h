@@ -9,6 +9,10 @@ namespace brim::kit {
 
 inline constexpr Vec2 kButtonSize{600, 168};
 inline constexpr Vec2 kSmallButtonSize{320, 124};
+// The home page's Play, its centre this far above the safe area's foot. A screen that stands over the home page on the
+// backdrop alone puts its own main button in the same place, so that the one behind never shows beside it.
+inline constexpr Vec2 kFootButtonSize{600, 200};
+inline constexpr float kFootButtonY = 365;
 
 // A button on a plate, with a label. It turns grey while it is not interactable.
 class PlateButton : public UIButton {

@@ -23,6 +23,9 @@ class CanvasGroup;
 class OverlayUIAnimationBase;
 
 struct OverlayOptions {
+  // For a screen that stands on the backdrop without a plate of its own, so that no button behind reads through it.
+  static constexpr float kDeepDim = 0.92f;
+
   // The backdrop's opacity.
   float dim = 0.8f;
   // When false, touches that miss the screen's own widgets reach what lies behind.
