@@ -24,8 +24,19 @@ constexpr int kLastOpeningLevel = 5;
 
 const TypeStyle& StyleOf(ELevelType type) { return kTypes.at(static_cast<int>(type)); }
 
-int PlotX(int level) { return 50 + level * 9; }
-int PlotY(int percent) { return 340 - percent * 3; }
+// The chart's scale, in its own units: a column a level after the margin for the percentages, and the hundred percent
+// standing on the row for the level numbers.
+constexpr int kChartHeight = 375;
+constexpr int kPlotLeft = 50;
+constexpr int kPlotRightMargin = 20;
+constexpr int kLevelWidth = 9;
+constexpr int kPlotBottom = 340;
+constexpr int kPercentHeight = 3;
+constexpr int kPercentsBetweenLines = 25;
+constexpr int kLevelsBetweenNumbers = 10;
+
+int PlotX(int level) { return kPlotLeft + level * kLevelWidth; }
+int PlotY(int percent) { return kPlotBottom - percent * kPercentHeight; }
 
 std::string Label(int x, int y, std::string_view text, std::string_view color = "#2b1d55") {
   return fmt::format("<text x='{}' y='{}' fill='{}' text-anchor='middle'>{}</text>\n", x, y, color, text);
@@ -61,12 +72,12 @@ Proofs ReadProofs(const std::filesystem::path& file) {
 }
 
 std::string PlotDifficulty(const Proofs& proofs) {
-  const int width = PlotX(proofs.empty() ? 0 : proofs.rbegin()->first) + 20;
+  const int width = PlotX(proofs.empty() ? 0 : proofs.rbegin()->first) + kPlotRightMargin;
   std::string svg = fmt::format(
-      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {0} 375' font-family='sans-serif' font-size='13'>\n"
-      "<rect width='{0}' height='375' fill='#fff4dc'/>\n",
-      width);
-  for (int percent = 0; percent <= 100; percent += 25) {
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {0} {1}' font-family='sans-serif' font-size='13'>\n"
+      "<rect width='{0}' height='{1}' fill='#fff4dc'/>\n",
+      width, kChartHeight);
+  for (int percent = 0; percent <= 100; percent += kPercentsBetweenLines) {
     svg += fmt::format("<path d='M{} {}H{}' stroke='#e3d3b0'/>\n", PlotX(0), PlotY(percent), width - 10);
     svg += Label(25, PlotY(percent) + 4, fmt::format("{}%", percent));
   }
@@ -79,7 +90,7 @@ std::string PlotDifficulty(const Proofs& proofs) {
     const std::string_view color = StyleOf(proof.type).color;
     svg += fmt::format("<path d='M{} {}V{}' stroke='{}' stroke-width='9' opacity='.14'/>\n", PlotX(level),
                        PlotY(band.low), PlotY(band.high), color);
-    if (level % 10 == 0) svg += Label(PlotX(level), PlotY(0) + 22, std::to_string(level));
+    if (level % kLevelsBetweenNumbers == 0) svg += Label(PlotX(level), PlotY(0) + 22, std::to_string(level));
     curve += fmt::format("{},{} ", PlotX(level), PlotY(proof.win_percent));
     dots += fmt::format("<circle cx='{}' cy='{}' r='4' fill='{}'/>\n", PlotX(level), PlotY(proof.win_percent), color);
   }
