@@ -35,7 +35,7 @@ void AddLandscape(Node& page) {
   kit::AddLayer(page, "Sky", {.top = kTopBarHeight * 2, .bottom = 800}).Add<Image>().SetGradient(kSkyTop, kSkyBottom);
   for (const Vec2 place : {Vec2{-330, 0.8f}, {360, 0.69f}, {-880, 0.63f}, {-1250, 0.75f}, {900, 0.84f}, {-120, 0.6f}}) {
     Node& cloud = page.AddChild("Cloud").SetAnchor({0.5f, place.y}).SetPosition(place.x, 0);
-    cloud.Add<Cloud>().image().SetAlpha(0.85f);
+    cloud.Add<Cloud>().SetRestsWhenLeftAlone().image().SetAlpha(0.85f);
   }
   Node& land = page.AddChild("Landscape").SetPivot(anchor::kBottom).Place(anchor::kBottom, {0, 0}, kLandscapeSize);
   land.Add<Image>(Sprite("menu/landscape"));

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/time/clock.h"
 
 namespace brim {
 
@@ -44,6 +45,7 @@ void Pointer::Deliver() {
     wheel_ += input->notches;
   }
   queue_.erase(queue_.begin(), input);
+  if (went_down_ || held_ || wheel_ != 0) touched_at_ = Clock::Instance().now(TimeBase::Real);
 
   if (!went_down_ && !went_up_) return;
   held_ = went_down_;

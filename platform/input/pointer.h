@@ -37,6 +37,8 @@ class Pointer {
   // Since the last frame. The jump to where a new touch lands is not movement.
   Vec2 delta() const { return delta_; }
   float wheel() const { return wheel_; }
+  // The real time of the latest frame in which the screen was pressed, held or scrolled; 0 until then.
+  double touched_at() const { return touched_at_; }
 
   // Raised with the position once the readings are up to date, before the interface hears of it.
   Signal<Vec2> pressed;
@@ -60,6 +62,7 @@ class Pointer {
   Vec2 position_{-1};
   Vec2 delta_{0};
   float wheel_ = 0;
+  double touched_at_ = 0;
 };
 
 }  // namespace brim

@@ -4,6 +4,7 @@
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
 #include "interface/framework/kit/buttons.h"
+#include "interface/framework/kit/decor.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/menu/main_menu.h"
 #include "interface/menu/map/ui_level_item.h"
@@ -12,9 +13,13 @@
 #include "interface/menu/navigation/navigation_bar_layout.h"
 #include "interface/menu/offer_entry.h"
 #include "interface/rating/rating_popup.h"
+#include "platform/draw/composer.h"
+#include "platform/draw/screen.h"
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/local/local_device.h"
 #include "platform/services/service_settings.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/pointer_router.h"
 #include "shop/catalogue/product_data.h"
 #include "tests/support/game_test.h"
 #include "tools/solver/playthrough.h"
@@ -187,6 +192,31 @@ TEST_F(MenuTest, AnOfferGreetsOnceASessionForEachProduct) {
   Restart();
   EXPECT_TRUE(TestOffer("pot").AreConditionsToShowUIMet());
   EXPECT_FALSE(TestOffer("pot", typeid(RatingPopup), {true, false}).AreConditionsToShowUIMet());
+}
+
+// The picture is drawn again only when it changes. On a home page left alone only its countdowns go on.
+TEST_F(MenuTest, TheHomePageLeftAloneComesToRestUntilATouch) {
+  StartInMenu(11);
+  int pictures = 0;
+  SetFrame([&](Engine& engine) {
+    engine.Step(kFrameSeconds);
+    pictures += Composer::Instance().Compose();
+  });
+  const auto pictures_in = [&](double seconds) {
+    pictures = 0;
+    RunFor(seconds);
+    return pictures;
+  };
+  constexpr double kSeconds = 3;
+  constexpr Vec2 kSky{-300, -200};
+  ASSERT_EQ(PressTargetOf(HitTest(Screen::Instance().CanvasToScreen(kSky))), nullptr);
+
+  EXPECT_GT(pictures_in(kSeconds), kSeconds * 50);
+  RunFor(kit::kIdleRestSeconds);
+  EXPECT_LE(pictures_in(kSeconds), kSeconds + 1);
+  TapAt(kSky);
+  EXPECT_GT(pictures_in(kSeconds), kSeconds * 50);
+  EXPECT_FALSE(OverlayUIManager::Instance()->HasAnyOverlayUIVisible());
 }
 
 class RatingTest : public MenuTest {

@@ -1,6 +1,6 @@
 // brimtower_window_figures: the figures of the game in a real window, drawn by whatever OpenGL ES the display offers
-// (scripts/bench runs it on a virtual display, which draws in software). It starts the game as main does, then rests
-// on the menu, hides the window, and plays a level by touch.
+// (scripts/bench runs it on a virtual display, which draws in software). It starts the game as main does, leaves the
+// menu and a pop-up over it alone until their idle motions rest, hides the window, and plays a level by touch.
 #include <chrono>
 #include <exception>
 #include <fstream>
@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "core/player/player_data.h"
+#include "interface/framework/kit/decor.h"
 #include "level/game/game_manager.h"
 #include "platform/base/log.h"
 #include "platform/desktop/desktop_config.h"
@@ -37,8 +38,10 @@ constexpr double kRestSeconds = 6;
 constexpr double kPlaySeconds = 12;
 constexpr double kPatienceSeconds = 60;
 constexpr double kSettleSeconds = 2;
-// The screens' idle motions never let some of them come to rest.
+// Something that goes on moving, such as a countdown, keeps a screen from settling.
 constexpr double kLongestSettle = 8;
+// Long enough for the screen's idle motions to have come to rest.
+constexpr double kLeftAloneSeconds = kit::kIdleRestSeconds + 4;
 constexpr int kLanes = 3;
 
 double ProcessorSeconds() {
@@ -121,8 +124,11 @@ void Measure(Clock::time_point launch) {
   PrintFigure("start to the first drawn frame", start_seconds, goal::kStartSeconds, "s");
 
   game.RunUntil([] { return Scene::Instance().name() == "Menu" && !FindWidgets("Play").empty(); }, "the menu");
-  for (game.Settle(); game.Tap("Close"); game.Settle()) {
-  }
+  const auto close_pop_ups = [&](std::string_view name) {
+    for (game.Settle(); game.Tap(name); game.Settle()) {
+    }
+  };
+  close_pop_ups("Close");
   const auto share = [&](std::string_view measure) {
     const double processor = ProcessorSeconds();
     const int pictures = game.window().pictures_shown();
@@ -133,14 +139,20 @@ void Measure(Clock::time_point launch) {
     PrintFigure(fmt::format("processor share, {} ({:.0f} pictures a second)", measure, shown), percent,
                 goal::kRestingShare, "%");
   };
+  game.RunFor(kLeftAloneSeconds);
   share("the menu left alone");
+  if (!game.Tap("Settings")) throw DriverError("the menu has no Settings to tap");
+  game.RunFor(kLeftAloneSeconds);
+  share("the settings over the menu, left alone");
+  close_pop_ups("Close");
   game.window().Hide();
   share("the window hidden");
   game.window().Show();
 
   if (!game.Tap("Play")) throw DriverError("the menu has no Play to tap");
   game.RunUntil([] { return GameManager::Instance() && GameManager::Instance()->IsPlaying(); }, "the level");
-  game.Settle();
+  // The level opens with news of what it brings.
+  close_pop_ups("Continue");
   share("a level waiting for a throw");
   const LevelPlayer player([&] { game.Frame(); });
   const int pictures = game.window().pictures_shown();

@@ -1,14 +1,17 @@
 #include "interface/framework/kit/decor.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "interface/framework/widgets/rotate.h"
+#include "platform/input/pointer.h"
 #include "platform/time/clock.h"
 
 namespace brim::kit {
 namespace {
 
 constexpr float kSunburstDegreesPerSecond = -14;
+// How long a motion without a rest pose takes to slow to a stop, or to get going again.
+constexpr float kSettleSeconds = 1.2f;
 // The part of their cycle in which the occasional motions move.
 constexpr float kActiveShare = 0.3f;
 constexpr float kWiggleSwings = 3;
@@ -24,10 +27,40 @@ class Twinkle final : public IdleMotion {
   void Pose(float phase) override { node().SetScale(Swell(Clamp01(phase * 2))); }
 };
 
+// Slowly turns its node about the axis facing the viewer.
+class Spin final : public Component {
+ public:
+  explicit Spin(float degrees_per_second) : degrees_per_second_(degrees_per_second) {}
+
+ private:
+  void OnAnimate() override {
+    const float degrees = degrees_per_second_ * liveliness_.Advance() * Clock::Instance().delta();
+    if (degrees != 0) node().SetRotation(glm::normalize(node().rotation() * AngleAxis(degrees, kForward)));
+  }
+
+  float degrees_per_second_;
+  Liveliness liveliness_;
+};
+
 }  // namespace
 
+bool IsLeftAlone() {
+  return Clock::Instance().now(TimeBase::Real) - Pointer::Instance().touched_at() > kIdleRestSeconds;
+}
+
+float Liveliness::Advance() {
+  const float step = Clock::Instance().delta(TimeBase::Real) / kSettleSeconds;
+  share_ = IsLeftAlone() ? std::max(0.0f, share_ - step) : std::min(1.0f, share_ + step);
+  return share_;
+}
+
+// Left alone, it plays on to the end of its cycle, which is its rest pose, and waits there.
 void IdleMotion::OnAnimate() {
-  phase_ = Repeat(phase_ + Clock::Instance().delta() / seconds_, 1);
+  if (!IsLeftAlone()) resting_ = false;
+  if (resting_) return;
+  const float phase = phase_ + Clock::Instance().delta() / seconds_;
+  resting_ = phase >= 1 && IsLeftAlone();
+  phase_ = resting_ ? 0 : Repeat(phase, 1);
   Pose(phase_);
 }
 
@@ -50,7 +83,7 @@ void Shine::Pose(float phase) { graphic_.SetShine(Clamp01(phase / kActiveShare))
 
 Image& AddSunburst(Node& parent, float size, Color color, Spot spot) {
   Image& rays = AddIcon(parent, "ui/sunburst", size, spot).SetColor(color);
-  rays.node().Add<Rotate>(kSunburstDegreesPerSecond);
+  rays.node().Add<Spin>(kSunburstDegreesPerSecond);
   return rays;
 }
 

@@ -2,11 +2,31 @@
 // also after a trip through a pool, and disabling one puts its node back at rest.
 //
 //   play.plate().node().Add<kit::Pulse>();
+//
+// They are there to invite a touch while the player is at the screen. Once it has gone untouched for a while, each
+// finishes its cycle, or slows to a stop, and stays at rest until the next touch: a screen left alone is still, and a
+// still picture is not drawn again.
 #pragma once
 
 #include "interface/framework/kit/basics.h"
 
 namespace brim::kit {
+
+// Untouched for this long, the screen's idle motions come to rest.
+inline constexpr double kIdleRestSeconds = 20;
+
+// Whether idle motions are to rest now.
+bool IsLeftAlone();
+
+// For motions with no rest pose to come back to: a share of their speed that falls to 0 within a second of the screen
+// being left alone and climbs back to 1 at the next touch. Read it once a frame.
+class Liveliness {
+ public:
+  float Advance();
+
+ private:
+  float share_ = 1;
+};
 
 class IdleMotion : public Component {
  protected:
@@ -17,13 +37,17 @@ class IdleMotion : public Component {
   virtual void Pose(float phase) = 0;
 
  private:
-  void OnEnable() override { phase_ = start_phase_; }
+  void OnEnable() override {
+    phase_ = start_phase_;
+    resting_ = false;
+  }
   void OnDisable() override { Pose(0); }
   void OnAnimate() override;
 
   float seconds_;
   float start_phase_;
   float phase_ = 0;
+  bool resting_ = false;
 };
 
 // Breathes between scale 1 and 1 + `amount`.

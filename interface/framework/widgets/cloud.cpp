@@ -26,7 +26,9 @@ void Cloud::OnStart() {
 
 // Moves in its parent's space, which stays meaningful while a pop-up around it is scaled to nothing.
 void Cloud::OnUpdate() {
-  const float x = node().position().x + cloud_speed_ * Clock::Instance().delta();
+  const float speed = rests_ ? cloud_speed_ * liveliness_.Advance() : cloud_speed_;
+  if (speed == 0) return;
+  const float x = node().position().x + speed * Clock::Instance().delta();
   node().SetPosition(x >= kWrapX ? -kWrapX : x, node().position().y);
 }
 

@@ -1,6 +1,7 @@
 // A cloud that picks its own shape, size and speed, and drifts across its parent to the right for ever.
 #pragma once
 
+#include "interface/framework/kit/decor.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 
@@ -19,6 +20,11 @@ class Cloud : public Component {
   explicit Cloud(Vec2 speed_range = kSpeedRange);
 
   Image& image() const { return cloud_image_; }
+  // As scenery, it slows to a stop while the screen is left alone, as the kit's idle motions do.
+  Cloud& SetRestsWhenLeftAlone() {
+    rests_ = true;
+    return *this;
+  }
 
  private:
   void OnStart() override;
@@ -27,6 +33,8 @@ class Cloud : public Component {
   Image& cloud_image_;
   Vec2 cloud_speed_range_;
   float cloud_speed_ = 0;
+  bool rests_ = false;
+  kit::Liveliness liveliness_;
 };
 
 }  // namespace brim
