@@ -15,6 +15,7 @@
 #include "races/classic/ui_classic_race_button.h"
 #include "races/classic/ui_classic_race_onboarding_popup.h"
 #include "races/classic/ui_classic_race_progression_screen.h"
+#include "races/classic/ui_classic_race_start_game.h"
 #include "races/opponents/social_event_store.h"
 #include "races/shared/countdown.h"
 #include "races/shared/race_rewards.h"
@@ -35,6 +36,10 @@ MetaSocialEventsModule& Store() { return *MetaSocialEventsModule::Instance(); }
 
 // None outside the menu.
 UIClassicRaceButton* MenuButton() { return Home::FindButton<UIClassicRaceButton>(); }
+// The home page's reminder, which turns from the invitation to the race's time left and back.
+void RefreshReminder() {
+  if (UIClassicRaceStartGame* reminder = Home::FindButton<UIClassicRaceStartGame>()) reminder->Refresh();
+}
 UIClassicRaceProgressionScreen* ProgressionScreen() {
   OverlayUIManager* overlays = OverlayUIManager::Instance();
   return overlays ? overlays->GetOverlayUIOrNull<UIClassicRaceProgressionScreen>() : nullptr;
@@ -441,6 +446,7 @@ void ClassicRaceManager::Join(const Callback& on_success, const Callback& on_fai
   SendStartedEvent();
   if (on_success) on_success();
   if (!Home::Existing()) return;
+  RefreshReminder();
   if (UIClassicRaceProgressionScreen* screen = ProgressionScreen()) screen->UpdateStateAndDisplay(*this);
   if (UIClassicRaceButton* button = MenuButton()) {
     if (IsActive(button)) {
@@ -470,6 +476,7 @@ void ClassicRaceManager::Leave(const Callback& on_success, const Callback& on_fa
   state_.previous_entry_state = previous;
   SaveState();
   LogInfo("{}Left {}.", kLogPrefix, kEventName);
+  RefreshReminder();
   if (on_success) on_success();
 }
 

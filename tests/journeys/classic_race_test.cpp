@@ -90,6 +90,9 @@ TEST_F(ClassicRaceJourney, JoinedFromTheInvitationWonAndClaimed) {
   CloseEverything();
   EXPECT_TRUE(button().node().active_self());
   EXPECT_EQ(button().position_label().text(), "1");
+  // The reminder beside Play turned from the invitation to the race's time left.
+  EXPECT_FALSE(CanTap("ClassicRaceReminder/JoinRace"));
+  EXPECT_TRUE(CanTap("ClassicRaceReminder/RaceTime"));
 
   Win();
   CloseEverything();
