@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_art_decoder.h"
 
+#include <mutex>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -41,11 +42,13 @@ class DesktopArtDecoder final : public ArtDecoder {
   }
 
   float Advance(char32_t letter) override {
+    const std::scoped_lock lock(face_mutex_);
     if (FT_Load_Char(face_, letter, FT_LOAD_NO_SCALE) != 0) return 0;
     return static_cast<float>(face_->glyph->advance.x) / face_->units_per_EM;
   }
 
   GlyphBitmap RasteriseGlyph(char32_t letter, int font_pixels) override {
+    const std::scoped_lock lock(face_mutex_);
     FT_Set_Pixel_Sizes(face_, 0, font_pixels);
     if (FT_Load_Char(face_, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
     const FT_Bitmap& bitmap = face_->glyph->bitmap;
@@ -56,6 +59,8 @@ class DesktopArtDecoder final : public ArtDecoder {
  private:
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
+  // A face serves one thread at a time. SDL_image's SVG reader keeps nothing between calls and needs no lock.
+  std::mutex face_mutex_;
 };
 
 }  // namespace

@@ -101,8 +101,8 @@ void Renderer::UploadAtlas(Atlas& atlas) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture_side_, texture_side_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   for (const auto& [corner, bitmap] : atlas.uploads()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap->size.x, bitmap->size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap->bytes.data());
   }
   atlas.uploads().clear();
 }

@@ -23,6 +23,7 @@ struct GlyphBitmap {
   Vec2Int bearing{0};
 };
 
+// Any call may come from any thread, beside other calls.
 class ArtDecoder {
  public:
   virtual ~ArtDecoder() = default;

@@ -3,6 +3,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/painter.h"
 #include "platform/draw/screen.h"
+#include "platform/draw/sprite_art.h"
 #include "platform/engine.h"
 
 namespace brim {
@@ -29,19 +30,26 @@ bool Composer::Compose() {
   std::swap(list_, previous_);
   const std::vector<DrawItem>& items = order_.Collect();
   Paint(items);
+  // Each round makes what the last painting lacked, or makes room for it.
   bool refilled = false;
-  for (const float quality : kQualities) {
-    if (!atlas_.overflowed()) break;
-    atlas_.Reset(side, quality);
+  for (const float* quality = std::begin(kQualities);;) {
+    if (!rasteriser_.idle()) {
+      rasteriser_.Run();
+    } else if (atlas_.overflowed() && quality != std::end(kQualities)) {
+      atlas_.Reset(side, *quality++);
+      refilled = true;
+    } else {
+      break;
+    }
     Paint(items);
-    refilled = true;
   }
+  SpriteArt::ForgetBeyondBudget();
   return resized || released || refilled || !list_.LooksLike(previous_);
 }
 
 void Composer::Paint(const std::vector<DrawItem>& items) {
   list_.Clear();
-  Painter painter(list_, atlas_);
+  Painter painter(list_, atlas_, rasteriser_);
   for (auto item = items.begin(); item != items.end();) {
     const Camera* camera = item->camera;
     list_.BeginView(camera ? camera->ViewProjection() : CanvasProjection());

@@ -1,9 +1,11 @@
-// Turns the scene into a draw list. Needs no graphics card, and once warm allocates nothing.
+// Turns the scene into a draw list. Needs no graphics card, and once warm allocates nothing. A list is never left
+// without the art it shows: what a frame lacks is made before the frame is done.
 #pragma once
 
 #include "platform/draw/atlas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/draw/draw_order.h"
+#include "platform/draw/rasteriser.h"
 
 namespace brim {
 
@@ -25,6 +27,7 @@ class Composer {
 
   DrawOrder order_;
   Atlas atlas_;
+  Rasteriser rasteriser_;
   DrawList list_, previous_;
   Vec2Int window_size_{0};
   bool release_unused_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/rasteriser.h"
 #include "platform/engine.h"
 
 namespace brim {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kFieldFontPixels = 80;
 constexpr int kSpreadPixels = static_cast<int>(Glyph::kSpread * kFieldFontPixels);
 constexpr float kAdvanceWithoutFont = 0.5f;
+// Each pixel of a field takes about twice the work of a picture's.
+constexpr std::size_t kFieldCost = 2 * (kFieldFontPixels + 2 * kSpreadPixels) * (kFieldFontPixels + 2 * kSpreadPixels);
 
 // How far inside the edge each pixel lies. Wherever the edge passes between two pixels, that point is offered
 // to all the pixels within reach.
@@ -52,12 +55,10 @@ std::vector<float> SignedDistances(const Bitmap& coverage) {
 
 }  // namespace
 
-bool Glyph::Rasterise(Atlas& atlas) const {
-  ArtDecoder* decoder = Engine::Instance().config().art_decoder.get();
-  if (blank || !decoder || atlas.overflowed()) return false;
-  const GlyphBitmap source = decoder->RasteriseGlyph(letter, kFieldFontPixels);
-  blank = source.coverage.bytes.empty();
-  if (blank) return false;
+// Runs on a worker thread.
+Glyph::Made Glyph::Make(ArtDecoder& decoder, char32_t letter) {
+  const GlyphBitmap source = decoder.RasteriseGlyph(letter, kFieldFontPixels);
+  if (source.coverage.bytes.empty()) return {};
 
   Bitmap field{source.coverage.size + 2 * kSpreadPixels};
   for (const float distance : SignedDistances(source.coverage)) {
@@ -65,9 +66,30 @@ bool Glyph::Rasterise(Atlas& atlas) const {
     field.bytes.insert(field.bytes.end(), 4, static_cast<std::uint8_t>(level * 255 + 0.5f));
   }
   const Vec2 corner(source.bearing.x - kSpreadPixels, source.bearing.y + kSpreadPixels - field.size.y);
-  bounds = {corner / float{kFieldFontPixels}, (corner + Vec2(field.size)) / float{kFieldFontPixels}};
-  slot = atlas.Add(field, field.size);
-  return atlas.Holds(slot);
+  return {std::make_shared<const Bitmap>(Atlas::Prepare(std::move(field))),
+          {corner / float{kFieldFontPixels}, (corner + Vec2(field.size)) / float{kFieldFontPixels}}};
+}
+
+bool Glyph::Prepare(Atlas& atlas, Rasteriser& rasteriser) const {
+  if (atlas.Holds(slot)) return true;
+  if (blank || making || atlas.overflowed()) return false;
+  if (field) {
+    slot = atlas.Add(field, Vec2(field->size - 2));
+    return atlas.Holds(slot);
+  }
+  ArtDecoder* decoder = Engine::Instance().config().art_decoder.get();
+  if (!decoder) return false;
+  making = true;
+  auto made = std::make_shared<Made>();
+  rasteriser.Request([decoder, made, letter = letter] { *made = Make(*decoder, letter); },
+                     [this, made] {
+                       making = false;
+                       field = std::move(made->field);
+                       bounds = made->bounds;
+                       blank = !field;
+                     },
+                     kFieldCost);
+  return false;
 }
 
 Font& Font::Instance() { return Engine::Global<Font>(); }

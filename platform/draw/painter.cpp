@@ -51,9 +51,10 @@ struct Painter::Polygon {
   }
 };
 
-Painter::Painter(DrawList& list, Atlas& atlas)
+Painter::Painter(DrawList& list, Atlas& atlas, Rasteriser& rasteriser)
     : list_(list),
       atlas_(atlas),
+      rasteriser_(rasteriser),
       half_screen_(Screen::Instance().size() * 0.5f),
       canvas_scale_(Screen::Instance().CanvasScale()) {}
 
@@ -133,13 +134,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
                          std::optional<Vec2> detail) {
   if (!sprite || color.a <= 0 || !(pixels_per_unit_ > 0 && rect.size().x > 0 && rect.size().y > 0)) return;
   const Vec2 pixels = detail.value_or(rect.size() / glm::abs(part.size())) * SpriteDetail();
-  const Rect* uv = SpriteArt::Of(sprite).Find(atlas_, pixels);
+  const Rect* uv = SpriteArt::Of(sprite).Find(atlas_, rasteriser_, pixels);
   if (uv) Emit(rect, {uv->min + uv->size() * part.min, uv->min + uv->size() * part.max}, color, {});
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float font_size, Color color, float grow) {
   const float font_pixels = font_size * pixels_per_unit_;
-  if (!(font_pixels > 0) || !glyph.Prepare(atlas_)) return;
+  if (!(font_pixels > 0) || !glyph.Prepare(atlas_, rasteriser_)) return;
   const float pixel = 1 / font_pixels;
   const float growth = std::min(grow / font_size, std::max(0.0f, Glyph::kSpread - pixel * 0.6f));
   // Only as much of the field is drawn as the edge can reach.

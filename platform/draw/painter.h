@@ -13,6 +13,7 @@ namespace brim {
 
 class Atlas;
 class DrawList;
+class Rasteriser;
 struct DrawItem;
 struct FlatVertex;
 struct Glyph;
@@ -27,7 +28,7 @@ struct BoxStyle {
 
 class Painter {
  public:
-  Painter(DrawList& list, Atlas& atlas);
+  Painter(DrawList& list, Atlas& atlas, Rasteriser& rasteriser);
 
   // Starts on an item; for the composer.
   void Begin(const DrawItem& item, const Mat4& view_projection);
@@ -85,6 +86,7 @@ class Painter {
 
   DrawList& list_;
   Atlas& atlas_;
+  Rasteriser& rasteriser_;
   Vec2 half_screen_;
   float canvas_scale_;
   const DrawItem* item_ = nullptr;

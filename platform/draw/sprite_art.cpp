@@ -1,13 +1,14 @@
 #include "platform/draw/sprite_art.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/base/log.h"
+#include "platform/draw/rasteriser.h"
 #include "platform/draw/screen.h"
+#include "platform/draw/svg_root.h"
 #include "platform/engine.h"
 #include "platform/storage/assets.h"
 
@@ -21,36 +22,18 @@ constexpr float kOversampling = 1.4f;
 // A copy serves from slightly enlarged down to where filtering would begin to skip pixels.
 constexpr float kMostEnlarged = 1.3f;
 constexpr float kMostReduced = 1.6f;
+// Holds a menu and a level at a phone's detail, and the pop-ups between them, well inside the memory a phone allows.
+constexpr std::size_t kBytesKept = std::size_t{24} << 20;
+// A large picture is made in bands of about this many pixels, on several threads at once.
+constexpr int kBandPixels = 1 << 15;
+constexpr int kMostBands = 32;
 
 struct Library {
   std::unordered_map<std::string, SpriteArt> by_name;
+  std::size_t bytes_kept = 0;
+  // Counts each use of a copy, which orders them by how recently they were used.
+  std::uint64_t uses = 0;
 };
-
-std::vector<float> NumbersOfAttribute(std::string_view tag, std::string_view name) {
-  std::size_t at = tag.find(name);
-  while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) at = tag.find(name, at + 1);
-  std::vector<float> numbers;
-  if (at == tag.npos) return numbers;
-  for (at += name.size(); (at = tag.find_first_not_of(" ,\"'", at)) != tag.npos;) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(tag.data() + at, tag.data() + tag.size(), number);
-    if (error != std::errc()) break;
-    numbers.push_back(number);
-    at = end - tag.data();
-  }
-  return numbers;
-}
-
-Vec2 DeclaredSize(std::string_view svg) {
-  const std::size_t start = svg.find("<svg");
-  if (start == svg.npos) return {};
-  const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
-  const std::vector<float> width = NumbersOfAttribute(tag, "width=");
-  const std::vector<float> height = NumbersOfAttribute(tag, "height=");
-  if (!width.empty() && !height.empty()) return {width[0], height[0]};
-  const std::vector<float> box = NumbersOfAttribute(tag, "viewBox=");
-  return box.size() == 4 ? Vec2(box[2], box[3]) : Vec2(0);
-}
 
 }  // namespace
 
@@ -62,7 +45,8 @@ SpriteArt& SpriteArt::Of(const Sprite& sprite) {
 
 SpriteArt::SpriteArt(const std::string& name) : file_("art/" + name + ".svg") {
   svg_ = TryReadAsset(file_).value_or("");
-  size_ = DeclaredSize(svg_);
+  root_ = SvgRoot::Of(svg_);
+  size_ = root_ ? root_->size() : Vec2(0);
   if (!(size_.x > 0 && size_.y > 0)) Reject(svg_.empty() ? "is missing" : "declares no size");
 }
 
@@ -71,7 +55,7 @@ void SpriteArt::Reject(std::string_view reason) {
   size_ = Vec2(0);
 }
 
-const Rect* SpriteArt::Find(Atlas& atlas, Vec2 pixels) {
+const Rect* SpriteArt::Find(Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels) {
   ArtDecoder* decoder = Engine::Instance().config().art_decoder.get();
   if (size_.x == 0 || !decoder) return nullptr;
 
@@ -81,19 +65,84 @@ const Rect* SpriteArt::Find(Atlas& atlas, Vec2 pixels) {
   longest = std::min({longest, Screen::Instance().size().y, static_cast<float>(atlas.side()) / 2});
   const float width = std::ceil(std::max(kSmallestCopy, longest * atlas.quality()) * size_.x / longest_side);
 
-  std::erase_if(copies_, [&](const Copy& copy) { return !atlas.Holds(copy.slot); });
-  for (const Copy& copy : copies_) {
-    if (width <= copy.width * kMostEnlarged && width * kMostReduced >= copy.width) return &copy.slot.uv;
-  }
-  if (atlas.overflowed()) return nullptr;
-
-  const Bitmap bitmap = decoder->RasteriseSvg(svg_, TruncateToInt(width));
-  if (bitmap.bytes.empty()) {
-    Reject("cannot be drawn");
+  std::erase_if(copies_, [&](const Copy& copy) { return !copy.making && !copy.pixels && !atlas.Holds(copy.slot); });
+  // An atlas at lower detail is one that ran out of room: a larger copy kept in memory would not fit either.
+  const float most_reduced = atlas.quality() < 1 ? 1 : kMostReduced;
+  const auto copy = std::ranges::find_if(copies_, [&](const Copy& candidate) {
+    return width <= candidate.width * kMostEnlarged && width * most_reduced >= candidate.width;
+  });
+  if (copy == copies_.end()) {
+    if (!atlas.overflowed()) Make(*decoder, rasteriser, width);
     return nullptr;
   }
-  const AtlasSlot slot = atlas.Add(bitmap, size_ * (width / size_.x));
-  return atlas.Holds(slot) ? &copies_.emplace_back(Copy{width, slot}).slot.uv : nullptr;
+  if (copy->making) return nullptr;
+  copy->last_use = ++Engine::Global<Library>().uses;
+  if (!atlas.Holds(copy->slot) && !atlas.overflowed()) {
+    copy->slot = atlas.Add(copy->pixels, size_ * (copy->width / size_.x));
+  }
+  return atlas.Holds(copy->slot) ? &copy->slot.uv : nullptr;
+}
+
+void SpriteArt::Make(ArtDecoder& decoder, Rasteriser& rasteriser, float width) {
+  copies_.push_back({.width = width, .making = true});
+  const int across = TruncateToInt(width);
+  const int rows = root_->Rows(across);
+  const int bands = root_->bands() ? std::clamp(across * rows / kBandPixels, 1, kMostBands) : 1;
+  auto made = std::make_shared<std::vector<Bitmap>>(bands);
+  for (int band = 0; band < bands; ++band) {
+    const int first = rows * band / bands, count = rows * (band + 1) / bands - first;
+    const auto make = [this, &decoder, made, across, band, bands, first, count] {
+      Bitmap& part = (*made)[band];
+      part = decoder.RasteriseSvg(bands == 1 ? svg_ : root_->Band(svg_, across, first, count), across);
+      if (bands > 1 && (part.size.x != across || part.size.y < count)) part = {};
+      if (bands > 1 && !part.bytes.empty()) {
+        part.size.y = count;
+        part.bytes.resize(std::size_t{4} * across * count);
+      }
+      Atlas::Premultiply(part);
+    };
+    // The last to finish joins the bands.
+    std::function<void()> finish;
+    if (band == bands - 1) {
+      finish = [this, &decoder, made, width, across] { Keep(width, Joined(decoder, *made, across)); };
+    }
+    rasteriser.Request(make, std::move(finish), static_cast<std::size_t>(across) * count);
+  }
+}
+
+// On the composer's thread.
+Bitmap SpriteArt::Joined(ArtDecoder& decoder, const std::vector<Bitmap>& bands, int across) const {
+  if (std::ranges::none_of(bands, [](const Bitmap& band) { return band.bytes.empty(); })) return Atlas::WithRim(bands);
+  if (bands.size() == 1) return {};
+  // The decoder drew a band unlike the rest: the picture is drawn whole instead.
+  Bitmap picture = decoder.RasteriseSvg(svg_, across);
+  return picture.bytes.empty() ? picture : Atlas::Prepare(std::move(picture));
+}
+
+void SpriteArt::Keep(float width, Bitmap pixels) {
+  std::erase_if(copies_, [&](const Copy& copy) { return copy.making && copy.width == width; });
+  if (pixels.bytes.empty()) {
+    Reject("cannot be drawn");
+    return;
+  }
+  Library& library = Engine::Global<Library>();
+  library.bytes_kept += pixels.bytes.size();
+  copies_.push_back(
+      {.width = width, .pixels = std::make_shared<const Bitmap>(std::move(pixels)), .last_use = ++library.uses});
+}
+
+void SpriteArt::ForgetBeyondBudget() {
+  Library& library = Engine::Global<Library>();
+  while (library.bytes_kept > kBytesKept) {
+    Copy* oldest = nullptr;
+    for (auto& [name, art] : library.by_name) {
+      for (Copy& candidate : art.copies_) {
+        if (candidate.pixels && (!oldest || candidate.last_use < oldest->last_use)) oldest = &candidate;
+      }
+    }
+    library.bytes_kept -= oldest->pixels->bytes.size();
+    oldest->pixels.reset();
+  }
 }
 
 }  // namespace brim

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 
 #include "platform/desktop/screenshot.h"
@@ -134,19 +135,73 @@ TEST_F(DrawTest, AFullAtlasMakesRoomForWhatShows) {
   }
 }
 
-TEST_F(DrawTest, ReleasedArtIsDrawnAgainFromItsFile) {
+// Counts the pictures that it is asked to draw.
+class CountingDecoder final : public ArtDecoder {
+ public:
+  explicit CountingDecoder(std::shared_ptr<ArtDecoder> decoder) : decoder_(std::move(decoder)) {}
+  Bitmap RasteriseSvg(std::string_view svg, int width) override {
+    ++pictures;
+    return decoder_->RasteriseSvg(svg, width);
+  }
+  float Advance(char32_t letter) override { return decoder_->Advance(letter); }
+  GlyphBitmap RasteriseGlyph(char32_t letter, int font_pixels) override {
+    ++letters;
+    return decoder_->RasteriseGlyph(letter, font_pixels);
+  }
+
+  std::atomic<int> pictures = 0, letters = 0;
+
+ private:
+  std::shared_ptr<ArtDecoder> decoder_;
+};
+
+TEST_F(DrawTest, ReleasedArtGoesBackFromMemoryWithoutBeingDrawnAgain) {
+  const auto decoder = std::make_shared<CountingDecoder>(config_.art_decoder);
+  config_.art_decoder = decoder;
   UseArt("red", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)");
-  AddCanvas(0).AddChild().Stretch().Add<Image>(Sprite("red")).SetMode(ImageMode::Stretch);
+  Node& canvas = AddCanvas(0);
+  canvas.AddChild().Stretch().Add<Image>(Sprite("red")).SetMode(ImageMode::Stretch);
+  canvas.AddChild().Place(anchor::kCenter, {0, 400}, {800, 200}).Add<Text>("Go on", 80);
   Composer& composer = Composer::Instance();
   composer.Compose();
   composer.atlas().uploads().clear();
   EXPECT_FALSE(composer.Compose());
   EXPECT_TRUE(composer.atlas().uploads().empty());
+  const int pictures = decoder->pictures, letters = decoder->letters;
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(letters, 4);
 
   composer.ReleaseUnused();
   EXPECT_TRUE(composer.Compose());
-  EXPECT_FALSE(composer.atlas().uploads().empty());
+  // The blank between the words has no field.
+  EXPECT_EQ(composer.atlas().uploads().size(), 4u);
   EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(kRed));
+  EXPECT_EQ(decoder->pictures, pictures);
+  EXPECT_EQ(decoder->letters, letters);
+}
+
+TEST_F(DrawTest, ArtLongestUnusedIsForgottenBeyondItsBudgetAndDrawnAgainWhenItReturns) {
+  const auto decoder = std::make_shared<CountingDecoder>(config_.art_decoder);
+  config_.art_decoder = decoder;
+  UseArt("red", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)");
+  // Each fills the screen's height: some four megabytes.
+  Image& image = AddCanvas(0).AddChild().Stretch().Add<Image>().SetMode(ImageMode::Stretch);
+  std::vector<std::string> names{"red"};
+  while (names.size() < 8) names.push_back("./" + names.back());
+  Composer& composer = Composer::Instance();
+  for (const std::string& name : names) {
+    image.SetSprite(Sprite(name));
+    composer.Compose();
+  }
+  EXPECT_EQ(decoder->pictures, 8);
+
+  for (const int shown : {7, 0}) {
+    composer.ReleaseUnused();
+    image.SetSprite(Sprite(names[shown]));
+    composer.Compose();
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(kRed));
+  }
+  EXPECT_EQ(decoder->pictures, 9);
 }
 
 TEST_F(DrawTest, AMissingSpriteIsReportedOnce) {

@@ -10,7 +10,7 @@ namespace brim {
 
 // The goals, in the units that the figures print.
 namespace goal {
-// Update plus draw list, in milliseconds of processor time, at the 99th percentile.
+// Update plus draw list, in milliseconds on the wall clock, at the 99th percentile.
 inline constexpr double kFrame = 1;
 inline constexpr double kDrawCalls = 40;
 // The longest frame while something first opens, drawing aside.

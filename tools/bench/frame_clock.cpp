@@ -1,26 +1,24 @@
 #include "tools/bench/frame_clock.h"
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
 
 #include "platform/draw/composer.h"
 #include "platform/engine.h"
 
 namespace brim {
 
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 FrameClock::FrameClock(Driver& driver) : driver_(driver) {
   driver_.SetFrame([this](Engine& engine) {
-    const double start = ThreadMilliseconds();
+    const double start = WallMilliseconds();
     engine.Step(Driver::kFrameSeconds);
     Composer& composer = Composer::Instance();
     composer.Compose();
-    milliseconds_.push_back(ThreadMilliseconds() - start);
+    milliseconds_.push_back(WallMilliseconds() - start);
     most_draw_calls_ = std::max(most_draw_calls_, composer.list().batches().size());
     // The renderer takes them; here nothing would, and they would pile up.
     composer.atlas().uploads().clear();

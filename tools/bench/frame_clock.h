@@ -1,5 +1,6 @@
-// Times the frames that a Driver runs: the engine's step and the composing of the draw list, without drawing. It
-// counts the processor time of the game's thread, which another program on a busy machine does not lengthen.
+// Times the frames that a Driver runs: the engine's step and the composing of the draw list, without drawing. It counts
+// time on the wall clock, since a frame that makes new art waits for the worker threads that make it; on a busy
+// machine that makes the figures longer than the game's own.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +33,7 @@ class FrameClock {
   std::size_t most_draw_calls_ = 0;
 };
 
-// The processor time of the calling thread, in milliseconds.
-double ThreadMilliseconds();
+// Since some moment before the first call, in milliseconds.
+double WallMilliseconds();
 
 }  // namespace brim
