@@ -24,9 +24,11 @@ constexpr float kMostEnlarged = 1.3f;
 constexpr float kMostReduced = 1.6f;
 // Holds a menu and a level at a phone's detail, and the pop-ups between them, well inside the memory a phone allows.
 constexpr std::size_t kBytesKept = std::size_t{24} << 20;
-// A large picture is made in bands of about this many pixels, on several threads at once.
+// A large picture is made in bands of about this many pixels, on several threads at once. Each band reads the whole
+// text again: the longer the text, the fewer the bands.
 constexpr int kBandPixels = 1 << 15;
-constexpr int kMostBands = 32;
+constexpr std::size_t kBandText = std::size_t{64} << 10;
+constexpr std::size_t kMostBands = 32;
 
 struct Library {
   std::unordered_map<std::string, SpriteArt> by_name;
@@ -87,7 +89,8 @@ void SpriteArt::Make(ArtDecoder& decoder, Rasteriser& rasteriser, float width) {
   copies_.push_back({.width = width, .making = true});
   const int across = TruncateToInt(width);
   const int rows = root_->Rows(across);
-  const int bands = root_->bands() ? std::clamp(across * rows / kBandPixels, 1, kMostBands) : 1;
+  const int most_bands = static_cast<int>(std::clamp<std::size_t>(kBandText / svg_.size(), 1, kMostBands));
+  const int bands = root_->bands() ? std::clamp(across * rows / kBandPixels, 1, most_bands) : 1;
   auto made = std::make_shared<std::vector<Bitmap>>(bands);
   for (int band = 0; band < bands; ++band) {
     const int first = rows * band / bands, count = rows * (band + 1) / bands - first;
