@@ -38,7 +38,8 @@ constexpr Vec2 kHillSize{1440, 440};
 constexpr float kHillCrestDepth = 170;
 constexpr Color kSoil = Color::Hex(0x2f9e48);
 
-// Far clouds that stay put behind the ladder, as fractions of the screen's height.
+// Far clouds that stay put behind the ladder while it scrolls, at fractions of the screen's height. Being scenery, they
+// rest with the idle decoration.
 constexpr Vec2 kFarClouds[] = {{-380, 0.62f}, {420, 0.45f}, {-150, 0.28f}, {300, 0.12f}};
 
 }  // namespace
@@ -61,7 +62,7 @@ RaceSoloScreenLayout BuildRaceSoloScreenLayout(OverlayUIScreenBase& screen) {
   Image& background = kit::AddLayer(contents, "Sky").Add<Image>(kWhite);
   for (const Vec2 place : kFarClouds) {
     Node& cloud = contents.AddChild("FarCloud").SetAnchor({0.5f, place.y}).SetPosition(place.x, 0);
-    cloud.Add<Cloud>().image().SetAlpha(0.55f);
+    cloud.Add<Cloud>().SetRestsWhenLeftAlone().image().SetAlpha(0.55f);
   }
   Node& safe = kit::AddSafeArea(contents);
   // Under the bottom system bar the grass goes on in its soil's colour.
