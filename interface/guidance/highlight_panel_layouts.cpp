@@ -96,11 +96,14 @@ AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) 
 
 TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
   Node& safe_area = AddOverHighlight(screen);
-  // Above the holder, clear of the slot that it introduces.
-  Node& card = AddDescriptionCard(safe_area, {0, 240});
+  // Above the holder, clear of the slot that it introduces. The card grows upwards from just above the button, however
+  // many lines its text takes.
+  constexpr float kSkipY = 40;
+  constexpr float kCardBottom = kSkipY + kSkipSize.y / 2 + 24;
+  Node& card = AddDescriptionCard(safe_area, {0, kCardBottom}).SetPivot(anchor::kBottom);
   kit::AddFittedLabel(card, "Third stack", theme::kHeading.Colored(theme::kGold), kBubbleWidth);
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
-  const SkipButton skip = AddSkip(safe_area, {0, 40});
+  const SkipButton skip = AddSkip(safe_area, {0, kSkipY});
   return {description, skip};
 }
 
