@@ -34,6 +34,9 @@ void CellComponent::Init(Vec2Int coordinate) {
 
 void CellComponent::OnRecycle() {
   tween::KillAllOf(*this);
+  // An idle cell keeps no handle to its last fade.
+  tile_fade_.Kill();
+  tile_fade_ = {};
   subscriptions_.Clear();
   lock_counter_ = 0;
   coordinate_ = {0, 0};

@@ -63,8 +63,11 @@ StackComponent::StackComponent()
       shadow_parent_(BuildStackShadow(node()).SetActive(false)) {}
 
 void StackComponent::OnRecycle() {
+  // An idle stack keeps no handle to its last effects.
   pulse_effect_sequence_.Kill();
+  pulse_effect_sequence_ = {};
   punch_effect_sequence_.Kill();
+  punch_effect_sequence_ = {};
   OnThrowStackComplete.Clear();
   ReturnRainbowPieces();
   item_components_.clear();

@@ -50,8 +50,10 @@ void TweenState::Release() {
   begin = nullptr;
   apply_ = nullptr;
   on_start = on_update = on_loop = on_complete = on_kill = nullptr;
+  curve = {};
   for (const Member& member : members) member.tween->Release();
-  members.clear();
+  // Its buffer too: a handle kept in a long-lived or pooled object would otherwise hold it for good.
+  members = {};
 }
 
 TweenState::Place TweenState::Locate(double time) const {
