@@ -23,8 +23,19 @@ class BenchGame {
   Driver driver_;
 };
 
+// How much of the campaign to play while watching the heap: all of it five times, unless told otherwise.
+struct HeapRun {
+  // 0 for every level.
+  int levels = 0;
+  int passes = 5;
+  // Also prints the heap in use after each pass.
+  bool each_pass = false;
+};
+
 // Each measures and prints its figures.
 void MeasureCampaign();
+// To be run with the allocator's thread cache turned off (see brimtower_figures).
+void MeasureHeapGrowth(const HeapRun& run);
 void MeasureScreens();
 
 }  // namespace brim
