@@ -50,7 +50,10 @@ void AnnounceSwitch(fmt::format_string<std::string_view> message, bool state) {
 }  // namespace
 
 void PlayerService::Init() {
-  data_ = DataService::Instance()->LoadObjectWithKey<PlayerData>(CommonTypes::PLAYER_DATA_KEY);
+  DataService& files = *DataService::Instance();
+  data_ = files.LoadObjectWithKey<PlayerData>(CommonTypes::PLAYER_DATA_KEY);
+  // A file that could not be read has been set aside by now.
+  is_record_from_file_ = files.HasData(CommonTypes::PLAYER_DATA_KEY);
   data_.sessions_count = Plus(data_.sessions_count, 1);
   // The save may come from a longer flow than this run's.
   SetLevel(data_.level);
@@ -94,8 +97,11 @@ void PlayerService::SetCurrency(int amount) {
 void PlayerService::CheckFirstLaunch() {
   StoredSettings& stored = StoredSettings::Instance();
   if (stored.HasKey(kFirstLaunchKey)) return;
-  data_.currency = 0;
-  IncreaseCurrency(ABTestManager::Instance()->StartingCoins(), "Initial", kCoins);
+  // A record read from its file is a returning player's whose settings file was lost: the balance is theirs to keep.
+  if (!is_record_from_file_) {
+    data_.currency = 0;
+    IncreaseCurrency(ABTestManager::Instance()->StartingCoins(), "Initial", kCoins);
+  }
   // The flag lives in another file: stored while the record is not, the next start would find the record's default
   // balance in place of the starting one. So it waits for a save that works.
   is_first_launch_unsaved_ = true;

@@ -38,7 +38,8 @@ class PlayerService : public Service<PlayerService> {
   void DecreaseCurrency(int amount, std::string_view item_type, std::string_view item_id,
                         Reason reason = Reason::Other);
   void SetCurrency(int amount);
-  // The first time on an installation, replaces the balance with the starting coins, and saves.
+  // The first time on an installation, replaces the balance with the starting coins, and saves. A record read from
+  // its file keeps its balance, since only the flag was lost.
   void CheckFirstLaunch();
 
   // --- Lives
@@ -106,6 +107,8 @@ class PlayerService : public Service<PlayerService> {
   PlayerData data_;
   // The starting coins are granted, but no record of them has reached the disk yet.
   bool is_first_launch_unsaved_ = false;
+  // The record came from a file, not from its defaults.
+  bool is_record_from_file_ = false;
   Subscriptions subscriptions_;
 };
 

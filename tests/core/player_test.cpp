@@ -116,6 +116,24 @@ TEST_F(PlayerTest, TheStartingCoinsAreGrantedOnceAndSurviveACrash) {
   EXPECT_EQ(Player().GetCurrency(), 3);
 }
 
+// The flag lives in the stored settings, apart from the record: losing that file must not cost a player the coins.
+TEST_F(PlayerTest, ARecordWhoseFirstLaunchFlagWasLostKeepsItsCoins) {
+  Player().CheckFirstLaunch();
+  Player().SetCurrency(4321);
+  Player().Save();
+  Step();
+  StoredSettings::Instance().DeleteKey("First_Launch_PlayerService");
+  Step();
+
+  Relaunch();
+  Player().CheckFirstLaunch();
+  EXPECT_EQ(Player().GetCurrency(), 4321);
+  Step();
+  Relaunch();
+  EXPECT_TRUE(StoredSettings::Instance().HasKey("First_Launch_PlayerService"));
+  EXPECT_EQ(Player().GetCurrency(), 4321);
+}
+
 TEST_F(PlayerTest, TheFirstLaunchIsOverOnlyOnceItsSaveHasWorked) {
   // The save fails while `full` holds; the stored settings are written all the same.
   struct SaveDisk : FileSystem {
