@@ -17,9 +17,6 @@ namespace {
 // The minutes left that each value of a table row stands for.
 constexpr std::array<int, 8> kTimeKeys{120, 240, 480, 720, 1440, 2160, 2880, 4320};
 constexpr int kParameterGroups = 9;
-constexpr std::array<std::string_view, 5> kGroupNames{"Brass Band", "Coin Keepers", "Stack Attack", "Lane Rangers",
-                                                      "Pile Pals"};
-constexpr std::array<std::string_view, 3> kGroupDescriptions{"", "We merge, we win.", ""};
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -364,23 +361,5 @@ BotDifficultyConfigs SocialEventBot::GenerateDefaultJsonTiers() {
   LogInfo("JSONCONFIG : {}", configs.Write().Dump());
   return configs;
 }
-
-namespace GroupDBEntryNames {
-
-std::string GetRandomName(Random& random) {
-  return std::string(kGroupNames[static_cast<std::size_t>(random.Range(0, int(kGroupNames.size())))]);
-}
-
-std::string GetRandomDescription(Random& random) {
-  return std::string(kGroupDescriptions[static_cast<std::size_t>(random.Range(0, int(kGroupDescriptions.size())))]);
-}
-
-std::string GroupName(int index) {
-  return std::string(kGroupNames[static_cast<std::size_t>(std::clamp(index, 0, Count() - 1))]);
-}
-
-int Count() { return static_cast<int>(kGroupNames.size()); }
-
-}  // namespace GroupDBEntryNames
 
 }  // namespace brim

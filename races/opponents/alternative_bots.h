@@ -1,6 +1,6 @@
 // Two further ways of scoring simulated opponents, kept beside the one the race uses: scores by time from session
 // profiles per level, and scores by time from sessions aimed at a target taken from a score matrix, with difficulty
-// tiers by the player's level. Also the builder of the first model's configuration, group names and a profile record.
+// tiers by the player's level, and the builder of the first model's configuration.
 // Nothing in the game calls them; every file they write goes to a path that the caller gives.
 #pragma once
 
@@ -15,8 +15,6 @@
 #include "races/opponents/social_event_data.h"
 
 namespace brim {
-
-class Random;
 
 // --- Scores from session profiles
 
@@ -137,24 +135,6 @@ class SocialEventBot {
 
  private:
   std::string event_id_;
-};
-
-// --- Names and profiles
-
-namespace GroupDBEntryNames {
-
-std::string GetRandomName(Random& random);
-std::string GetRandomDescription(Random& random);
-std::string GroupName(int index);
-int Count();
-
-}  // namespace GroupDBEntryNames
-
-struct PlayerProfileData {
-  std::string display_name;
-  int score = 0;
-  DateTime created;
-  DateTime last_update;
 };
 
 }  // namespace brim
