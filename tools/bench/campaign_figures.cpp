@@ -3,6 +3,7 @@
 // five, whether the heap grows from one pass to the next.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 
 #include <fmt/format.h>
@@ -136,7 +137,11 @@ void MeasureHeapGrowth(const HeapRun& run) {
   for (int pass = 1; pass <= run.passes; ++pass) {
     campaign.PlayPass(Ignore, Ignore);
     if (pass == kSettledPass) settled = HeapInUse();
-    if (run.each_pass) fmt::print("heap in use after pass {}: {:.1f} KiB\n", pass, Kibibytes(HeapInUse()));
+    if (run.each_pass) {
+      fmt::print("heap in use after pass {}: {:.1f} KiB\n", pass, Kibibytes(HeapInUse()));
+      // A long run shows how it goes even when its output is a file.
+      std::fflush(stdout);
+    }
   }
   // Fewer passes leave nothing to compare.
   if (run.passes <= kSettledPass) return;
