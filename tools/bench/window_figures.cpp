@@ -135,8 +135,8 @@ void Measure(Clock::time_point launch) {
     const Clock::time_point begin = Clock::now();
     game.RunFor(kRestSeconds);
     const double percent = 100 * (ProcessorSeconds() - processor) / Seconds(Clock::now() - begin).count();
-    const double shown = (game.window().pictures_shown() - pictures) / kRestSeconds;
-    PrintFigure(fmt::format("processor share, {} ({:.0f} pictures a second)", measure, shown), percent,
+    const int shown = game.window().pictures_shown() - pictures;
+    PrintFigure(fmt::format("processor share, {} ({} pictures in {:.0f} s)", measure, shown, kRestSeconds), percent,
                 goal::kRestingShare, "%");
   };
   game.RunFor(kLeftAloneSeconds);
