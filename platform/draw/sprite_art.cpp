@@ -22,12 +22,12 @@ constexpr float kOversampling = 1.4f;
 // A copy serves from slightly enlarged down to where filtering would begin to skip pixels.
 constexpr float kMostEnlarged = 1.3f;
 constexpr float kMostReduced = 1.6f;
-// Holds a menu and a level at a phone's detail, and the pop-ups between them, well inside the memory a phone allows.
-constexpr std::size_t kBytesKept = std::size_t{24} << 20;
+// Holds a menu and a level at a phone's detail, and what the pop-ups between them show most.
+constexpr std::size_t kBytesKept = std::size_t{16} << 20;
 // A large picture is made in bands of about this many pixels, on several threads at once. Each band reads the whole
 // text again: the longer the text, the fewer the bands.
 constexpr int kBandPixels = 1 << 15;
-constexpr std::size_t kBandText = std::size_t{64} << 10;
+constexpr std::size_t kBandText = std::size_t{128} << 10;
 constexpr std::size_t kMostBands = 32;
 
 struct Library {
@@ -107,7 +107,11 @@ void SpriteArt::Make(ArtDecoder& decoder, Rasteriser& rasteriser, float width) {
     // The last to finish joins the bands.
     std::function<void()> finish;
     if (band == bands - 1) {
-      finish = [this, &decoder, made, width, across] { Keep(width, Joined(decoder, *made, across)); };
+      finish = [this, &decoder, made, width, across] {
+        Keep(width, Joined(decoder, *made, across));
+        // The bands are let go at once, not when the whole frame's art is made.
+        made->clear();
+      };
     }
     rasteriser.Request(make, std::move(finish), static_cast<std::size_t>(across) * count);
   }
