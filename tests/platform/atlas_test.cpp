@@ -24,9 +24,11 @@ TEST(AtlasTest, MixedSizesPackTightlyWithinTheEdgesAndNeverOverlap) {
   Random random(11);
   std::vector<std::pair<Vec2Int, Vec2Int>> placed;
   int covered = 0;
-  for (;;) {
-    const Vec2Int size(random.Range(6, 150), random.Range(6, 150));
-    if (!atlas.Holds(atlas.Add(Blank(size), Vec2(size - 2)))) break;
+  // Far more than fit: those turned away leave the rest to fill the gaps.
+  for (int picture = 0; picture < 300; ++picture) {
+    const int width = random.Range(6, 150);
+    const Vec2Int size(width, random.Range(6, 150));
+    if (!atlas.Holds(atlas.Add(Blank(size), Vec2(size - 2)))) continue;
     const Vec2Int corner = atlas.uploads().back().corner;
     ASSERT_TRUE(corner.x >= 0 && corner.y >= 0 && corner.x + size.x <= kSide && corner.y + size.y <= kSide);
     for (const auto& [other, other_size] : placed) {
@@ -38,7 +40,7 @@ TEST(AtlasTest, MixedSizesPackTightlyWithinTheEdgesAndNeverOverlap) {
     covered += size.x * size.y;
   }
   EXPECT_TRUE(atlas.overflowed());
-  EXPECT_GT(covered, kSide * kSide * 3 / 4);
+  EXPECT_GT(covered, kSide * kSide * 3 / 4) << placed.size();
 
   const AtlasSlot before = atlas.Add(Blank({4, 4}), {2, 2});
   atlas.Reset(kSide);
