@@ -112,7 +112,8 @@ bool GameWindow::Draw(bool resting) {
     return false;
   }
 
-  const bool smooth = strain_ < kMostStrain;
+  // A change after a rest, such as a countdown's next second, is drawn smooth at once rather than twice.
+  const bool smooth = resting || strain_ < kMostStrain;
   const steady_clock::time_point start = steady_clock::now();
   Present(smooth);
   if (smooth) strain_ = std::max(0, strain_ + (steady_clock::now() - start > kSlowPicture ? 1 : -1));
