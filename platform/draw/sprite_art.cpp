@@ -22,8 +22,9 @@ constexpr float kOversampling = 1.4f;
 // A copy serves from slightly enlarged down to where filtering would begin to skip pixels.
 constexpr float kMostEnlarged = 1.3f;
 constexpr float kMostReduced = 1.6f;
-// Holds a menu and a level at a phone's detail, and what the pop-ups between them show most.
-constexpr std::size_t kBytesKept = std::size_t{16} << 20;
+// Holds all the art of a pass through the campaign at a phone's detail; with less, a level's first frames make again
+// what was forgotten since the last pass.
+constexpr std::size_t kBytesKept = std::size_t{24} << 20;
 // A large picture is made in bands of about this many pixels, on several threads at once. Each band reads the whole
 // text again: the longer the text, the fewer the bands.
 constexpr int kBandPixels = 1 << 15;
