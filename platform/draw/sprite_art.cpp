@@ -65,6 +65,7 @@ const Rect* SpriteArt::Find(Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels) {
   const float longest_side = std::max(size_.x, size_.y);
   float longest = longest_side * std::max(pixels.x / size_.x, pixels.y / size_.y);
   longest = std::max(longest, std::min(longest * kOversampling, kLargestOversampled));
+  longest = std::max(kSmallestCopy, longest * root_->detail());
   longest = std::min({longest, Screen::Instance().size().y, static_cast<float>(atlas.side()) / 2});
   const float width = std::ceil(std::max(kSmallestCopy, longest * atlas.quality()) * size_.x / longest_side);
 

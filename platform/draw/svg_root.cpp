@@ -1,5 +1,6 @@
 #include "platform/draw/svg_root.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -69,6 +70,9 @@ std::optional<SvgRoot> SvgRoot::Of(std::string_view svg) {
       height = Numbers(attribute.value);
     } else if (attribute.name == "viewBox") {
       box = Numbers(attribute.value);
+    } else if (attribute.name == "data-detail") {
+      const std::vector<float> detail = Numbers(attribute.value);
+      if (detail.size() == 1 && detail[0] > 0) root.detail_ = std::min(detail[0], 1.0f);
     } else {
       stretched |= attribute.name == "preserveAspectRatio";
       root.other_attributes_ += fmt::format(" {}", tag.substr(attribute.start, attribute.end - attribute.start));

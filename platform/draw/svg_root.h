@@ -19,6 +19,10 @@ class SvgRoot {
   // The width and height, or else the view box's; zero when it gives neither.
   Vec2 size() const { return size_; }
 
+  // The share of the shown detail that it is rasterised at, from the root's "data-detail": below 1 for soft art, such
+  // as a glow, whose look does not change when it is drawn enlarged, and which is dear to rasterise large.
+  float detail() const { return detail_; }
+
   // Whether bands of it line up: it has a view box, which its size stretches evenly.
   bool bands() const { return bands_; }
   // How many rows the picture has at `width` pixels across, as the decoder rounds them.
@@ -35,6 +39,7 @@ class SvgRoot {
   // Everything in the root tag but its size and view box.
   std::string other_attributes_;
   Vec2 size_{0};
+  float detail_ = 1;
   Rect view_box_;
   bool bands_ = false;
 };

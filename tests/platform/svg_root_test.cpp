@@ -36,6 +36,23 @@ TEST(SvgRootTest, ReadsTheDeclaredSizeAndCutsBandsOnlyFromAnEvenlyScaledViewBox)
   }
 }
 
+// Soft art asks for less detail than it is shown at; anything but a share above 0 asks for all of it.
+TEST(SvgRootTest, ReadsTheShareOfDetailThatSoftArtAsksFor) {
+  const std::pair<const char*, float> cases[] = {
+      {R"(<svg width="8" height="8" data-detail="0.25">)", 0.25f},
+      {R"(<svg width="8" height="8">)", 1},
+      {R"(<svg width="8" height="8" data-detail="3">)", 1},
+      {R"(<svg width="8" height="8" data-detail="0">)", 1},
+      {R"(<svg width="8" height="8" data-detail="-1">)", 1},
+      {R"(<svg width="8" height="8" data-detail="soft">)", 1},
+  };
+  for (const auto& [svg, detail] : cases) {
+    const std::optional<SvgRoot> root = SvgRoot::Of(svg);
+    ASSERT_TRUE(root) << svg;
+    EXPECT_EQ(root->detail(), detail) << svg;
+  }
+}
+
 // Bands drawn apart and stacked give the picture drawn whole: no seam, no row out of place.
 TEST(SvgRootTest, BandsStackIntoTheWholePicture) {
   const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60" viewBox="-10 5 200 120">
