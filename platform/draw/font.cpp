@@ -66,8 +66,9 @@ Glyph::Made Glyph::Make(ArtDecoder& decoder, char32_t letter) {
     field.bytes.insert(field.bytes.end(), 4, static_cast<std::uint8_t>(level * 255 + 0.5f));
   }
   const Vec2 corner(source.bearing.x - kSpreadPixels, source.bearing.y + kSpreadPixels - field.size.y);
+  const Vec2 far_corner = corner + Vec2(field.size);
   return {std::make_shared<const Bitmap>(Atlas::Prepare(std::move(field))),
-          {corner / float{kFieldFontPixels}, (corner + Vec2(field.size)) / float{kFieldFontPixels}}};
+          {corner / float{kFieldFontPixels}, far_corner / float{kFieldFontPixels}}};
 }
 
 bool Glyph::Prepare(Atlas& atlas, Rasteriser& rasteriser) const {
