@@ -15,6 +15,7 @@
 #include "core/scenes/scene_service.h"
 #include "core/settings/settings_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/menu/menu_layout.h"
 #include "platform/draw/screen.h"
 #include "platform/input/pointer.h"
 #include "platform/services/services_kit.h"
@@ -70,6 +71,9 @@ class BootstrapManager : public Singleton<BootstrapManager> {
     AddRaces();
     OverlayUIManager::Instance()->InitializeAllOverlays();
     WheelOfFortuneManager::Instance()->Initialize();
+    // Made in a frame of its own, so that neither the first home page nor the first level pays for it.
+    PrepareHomePage();
+    co_await NextFrame();
     if (!options_.skip_loading) co_await Seconds(kSettleSeconds);
 
     LogInfo("Bootstrap Manager: Services are set up");

@@ -9,6 +9,8 @@
 #include "interface/menu/map/ui_levels_panel.h"
 #include "interface/menu/navigation/navigation_bar_layout.h"
 #include "platform/draw/canvas.h"
+#include "platform/draw/composer.h"
+#include "platform/draw/screen.h"
 #include "platform/particles/particle_image.h"
 
 namespace brim {
@@ -31,6 +33,8 @@ Node& AddTopStrip(Node& parent, std::string name, float from, float height) {
   return strip.SetSize(0, height).SetPosition(0, -from);
 }
 
+constexpr std::string_view kLandscape = "menu/landscape";
+
 void AddLandscape(Node& page) {
   kit::AddLayer(page, "Sky", {.top = kTopBarHeight * 2, .bottom = 800}).Add<Image>().SetGradient(kSkyTop, kSkyBottom);
   for (const Vec2 place : {Vec2{-330, 0.8f}, {360, 0.69f}, {-880, 0.63f}, {-1250, 0.75f}, {900, 0.84f}, {-120, 0.6f}}) {
@@ -38,7 +42,7 @@ void AddLandscape(Node& page) {
     cloud.Add<Cloud>().SetRestsWhenLeftAlone().image().SetAlpha(0.85f);
   }
   Node& land = page.AddChild("Landscape").SetPivot(anchor::kBottom).Place(anchor::kBottom, {0, 0}, kLandscapeSize);
-  land.Add<Image>(Sprite("menu/landscape"));
+  land.Add<Image>(Sprite(kLandscape));
 }
 
 // The trail disappears into it before it reaches the counters.
@@ -91,6 +95,10 @@ ShopPanelPage& AddShopPage(Node& canvas) {
 }
 
 }  // namespace
+
+void PrepareHomePage() {
+  Composer::Instance().Prepare(Sprite(kLandscape), kLandscapeSize * Screen::Instance().CanvasScale());
+}
 
 MenuLayout BuildMenuLayout(Node& canvas) {
   canvas.Add<Canvas>(theme::kSceneInterfaceOrder);

@@ -25,5 +25,7 @@ struct MenuLayout {
 
 // Makes `canvas` the menu's canvas.
 MenuLayout BuildMenuLayout(Node& canvas);
+// Has the home page's landscape, the largest picture of the game, made ahead of the first menu.
+void PrepareHomePage();
 
 }  // namespace brim

@@ -20,6 +20,10 @@ Mat4 CanvasProjection() { return glm::scale(Mat4(1), Vec3(2.0f / Screen::Instanc
 
 Composer& Composer::Instance() { return Engine::Global<Composer>(); }
 
+void Composer::Prepare(const Sprite& sprite, Vec2 pixels) {
+  SpriteArt::Of(sprite).Prepare(atlas_, rasteriser_, pixels);
+}
+
 bool Composer::Compose() {
   const Screen& screen = Screen::Instance();
   const bool resized = std::exchange(window_size_, screen.window_size()) != screen.window_size();

@@ -9,6 +9,8 @@
 
 namespace brim {
 
+class Sprite;
+
 class Composer {
  public:
   static Composer& Instance();
@@ -18,6 +20,9 @@ class Composer {
 
   // Empties the atlas at the next Compose, which then holds only what shows, at full detail again.
   void ReleaseUnused() { release_unused_ = true; }
+  // Makes the art of a large picture that a later screen shows at `pixels` during the next Compose, so that the
+  // screen's first frame need not. Kept in memory like all art, it may be forgotten before it shows.
+  void Prepare(const Sprite& sprite, Vec2 pixels);
 
   const DrawList& list() const { return list_; }
   Atlas& atlas() { return atlas_; }

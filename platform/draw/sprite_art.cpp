@@ -58,23 +58,37 @@ void SpriteArt::Reject(std::string_view reason) {
   size_ = Vec2(0);
 }
 
-const Rect* SpriteArt::Find(Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels) {
-  ArtDecoder* decoder = Engine::Instance().config().art_decoder.get();
-  if (size_.x == 0 || !decoder) return nullptr;
-
+float SpriteArt::WidthFor(const Atlas& atlas, Vec2 pixels) const {
   const float longest_side = std::max(size_.x, size_.y);
   float longest = longest_side * std::max(pixels.x / size_.x, pixels.y / size_.y);
   longest = std::max(longest, std::min(longest * kOversampling, kLargestOversampled));
   longest = std::max(kSmallestCopy, longest * root_->detail());
   longest = std::min({longest, Screen::Instance().size().y, static_cast<float>(atlas.side()) / 2});
-  const float width = std::ceil(std::max(kSmallestCopy, longest * atlas.quality()) * size_.x / longest_side);
+  return std::ceil(std::max(kSmallestCopy, longest * atlas.quality()) * size_.x / longest_side);
+}
 
+std::vector<SpriteArt::Copy>::iterator SpriteArt::CopyServing(const Atlas& atlas, float width) {
   std::erase_if(copies_, [&](const Copy& copy) { return !copy.making && !copy.pixels && !atlas.Holds(copy.slot); });
   // An atlas at lower detail is one that ran out of room: a larger copy kept in memory would not fit either.
   const float most_reduced = atlas.quality() < 1 ? 1 : kMostReduced;
-  const auto copy = std::ranges::find_if(copies_, [&](const Copy& candidate) {
+  return std::ranges::find_if(copies_, [&](const Copy& candidate) {
     return width <= candidate.width * kMostEnlarged && width * most_reduced >= candidate.width;
   });
+}
+
+void SpriteArt::Prepare(const Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels) {
+  ArtDecoder* decoder = Engine::Instance().config().art_decoder.get();
+  if (size_.x == 0 || !decoder || atlas.side() == 0) return;
+  const float width = WidthFor(atlas, pixels);
+  if (CopyServing(atlas, width) == copies_.end()) Make(*decoder, rasteriser, width);
+}
+
+const Rect* SpriteArt::Find(Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels) {
+  ArtDecoder* decoder = Engine::Instance().config().art_decoder.get();
+  if (size_.x == 0 || !decoder) return nullptr;
+
+  const float width = WidthFor(atlas, pixels);
+  const auto copy = CopyServing(atlas, width);
   if (copy == copies_.end()) {
     if (!atlas.overflowed()) Make(*decoder, rasteriser, width);
     return nullptr;

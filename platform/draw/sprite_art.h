@@ -29,6 +29,9 @@ class SpriteArt {
   // Where a copy lies that is sharp when the whole picture covers `pixels`. None while the rasteriser makes it, and
   // when there can be none.
   const Rect* Find(Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels);
+  // Asks the rasteriser for the copy that Find would want at `pixels`, to be kept in memory until it shows. Nothing
+  // before the atlas has its size.
+  void Prepare(const Atlas& atlas, Rasteriser& rasteriser, Vec2 pixels);
 
   // Forgets the copies that have gone longest unused until the rest fit the budget. Those in the atlas stay there
   // until it is emptied.
@@ -44,6 +47,10 @@ class SpriteArt {
     bool making = false;
   };
 
+  // The width of the copy that is sharp when the whole picture covers `pixels`.
+  float WidthFor(const Atlas& atlas, Vec2 pixels) const;
+  // The copy that serves `width`, made, being made or kept; the end when there is none.
+  std::vector<Copy>::iterator CopyServing(const Atlas& atlas, float width);
   void Make(ArtDecoder& decoder, Rasteriser& rasteriser, float width);
   // As the atlas takes it, or empty when the decoder could not draw it.
   Bitmap Joined(ArtDecoder& decoder, const std::vector<Bitmap>& bands, int across) const;

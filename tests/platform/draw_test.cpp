@@ -180,6 +180,24 @@ TEST_F(DrawTest, ReleasedArtGoesBackFromMemoryWithoutBeingDrawnAgain) {
   EXPECT_EQ(decoder->letters, letters);
 }
 
+// Art prepared ahead is made in the next frame, and the screen that shows it later draws it without making it again.
+TEST_F(DrawTest, PreparedArtShowsLaterWithoutBeingMadeThen) {
+  const auto decoder = std::make_shared<CountingDecoder>(config_.art_decoder);
+  config_.art_decoder = decoder;
+  UseArt("red", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)");
+  Node& canvas = AddCanvas(0);
+  Composer& composer = Composer::Instance();
+  composer.Compose();
+  composer.Prepare(Sprite("red"), Screen::Instance().size());
+  composer.Compose();
+  EXPECT_EQ(decoder->pictures, 1);
+
+  canvas.AddChild().Stretch().Add<Image>(Sprite("red")).SetMode(ImageMode::Stretch);
+  EXPECT_TRUE(composer.Compose());
+  EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(kRed));
+  EXPECT_EQ(decoder->pictures, 1);
+}
+
 TEST_F(DrawTest, ArtLongestUnusedIsForgottenBeyondItsBudgetAndDrawnAgainWhenItReturns) {
   const auto decoder = std::make_shared<CountingDecoder>(config_.art_decoder);
   config_.art_decoder = decoder;
