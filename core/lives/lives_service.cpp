@@ -72,17 +72,12 @@ const LivesBlueprint& LivesService::GetLivesBlueprint() {
 }
 
 void LivesService::CreditTimeAway() {
-  std::optional<DateTime> last_refill = Player().TryGetLastLivesRefillDateTime();
+  const std::optional<DateTime> last_refill = Player().TryGetLastLivesRefillDateTime();
   if (!last_refill) return LogError("[Lives] expected LastLivesRefillDateTime at session start");
 
+  // A clock turned back before the last refill gives a negative gain: nothing is credited and the refill moment stays,
+  // so turning it back and forward again brings no lives, and the next one comes an interval after that moment.
   const DateTime now = DateTime::Now();
-  if (*last_refill > now) {
-    // The clock was turned back. Counting from a refill that now lies ahead would keep the player waiting for as long
-    // as it was turned, so the wait for the next life starts afresh.
-    LogInfo("[Lives] last refill {} lies ahead of the clock; counting from now", last_refill->ToText());
-    last_refill = now;
-    Player().SaveLastLivesRefillDateTime(now);
-  }
   const int interval = GetLivesBlueprint().lives_refill_interval_in_seconds;
   const std::int64_t elapsed = (now - *last_refill).WholeSeconds();
   const std::int64_t remainder = (elapsed % interval + interval) % interval;

@@ -27,6 +27,14 @@ int RealSecond() { return static_cast<int>(Clock::Instance().now(TimeBase::Real)
 
 }  // namespace
 
+std::string FormatRefillCountdown(double seconds) {
+  constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const auto left = static_cast<std::int64_t>(std::max(0.0, seconds));
+  if (left >= kDay) return fmt::format("{}d {}h", left / kDay, left % kDay / kHour);
+  if (left >= kHour) return fmt::format("{}:{:02}:{:02}", left / kHour, left % kHour / kMinute, left % kMinute);
+  return fmt::format("{}:{:02}", left / kMinute, left % kMinute);
+}
+
 void UILivesRefillPanel::ShowWith(Actions actions) {
   OverlayUIManager& overlays = *OverlayUIManager::Instance();
   auto* panel = overlays.GetOverlayUIOrNull<UILivesRefillPanel>();
@@ -121,8 +129,7 @@ void UILivesRefillPanel::RefreshTimerUI() {
   last_timer_ui_update_time_ = RealSecond();
   const auto& timer = Lives().RefillCountdownTimer();
   if (!timer) return;
-  const int seconds = std::max(0, static_cast<int>(timer->GetLeftDuration()));
-  layout_.timer_text.SetText(fmt::format("{0}:{1:02}", seconds / 60, seconds % 60));
+  layout_.timer_text.SetText(FormatRefillCountdown(timer->GetLeftDuration()));
 }
 
 void UILivesRefillPanel::OnLivesAmountUpdated() {

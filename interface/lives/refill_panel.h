@@ -2,11 +2,16 @@
 // answers the lives counters' plus buttons.
 #pragma once
 
+#include <string>
+
 #include "interface/framework/overlay/overlay_ui_screen_base.h"
 #include "interface/lives/refill_panel_layout.h"
 #include "interface/lives/shop_offer_tiles.h"
 
 namespace brim {
+
+// The wait for the next life: "9:05". After a clock turned back it may be hours, "3:29:56", or days, "365d 4h".
+std::string FormatRefillCountdown(double seconds);
 
 class UILivesRefillPanel : public OverlayUIScreenBase {
  public:

@@ -225,9 +225,9 @@ TEST_F(LivesTest, TimeAwayBringsLivesAndLeavingALevelCostsOne) {
                         {3700, true, 3, 1700},
                         {1800, true, 2, 1800},
                         {1e7, true, 5, 0},
-                        // A clock turned back starts the wait afresh rather than adding the hours it was turned.
-                        {-5000, false, 2, 1800},
-                        {-5e6, true, 1, 1800}}) {
+                        // A clock turned back credits nothing and waits for an interval after the last refill.
+                        {-5000, false, 2, 6800},
+                        {-5e6, true, 1, 5'001'800}}) {
     SCOPED_TRACE(c.seconds_away);
     PlayerData data;
     data.has_granted_initial_lives = true;
@@ -246,6 +246,21 @@ TEST_F(LivesTest, TimeAwayBringsLivesAndLeavingALevelCostsOne) {
     const auto& timer = Lives().RefillCountdownTimer();
     EXPECT_EQ(timer ? timer->GetLeftDuration() : 0, c.countdown);
   }
+}
+
+TEST_F(LivesTest, TurningTheClockBackAndForwardAgainBringsNoLives) {
+  Player().DecreaseLives("test", "lives", ResourceFlowReason::Other, 5);
+  const std::optional<DateTime> refilled = Player().TryGetLastLivesRefillDateTime();
+  Player().Save();
+
+  Relaunch(TimeSpan::FromHours(-3));
+  EXPECT_EQ(Player().GetLives(), 0);
+  EXPECT_EQ(Lives().RefillCountdownTimer()->GetLeftDuration(), 3.5f * 3600);
+  Player().Save();
+  Relaunch(TimeSpan::FromHours(3) + TimeSpan::FromMinutes(10));
+  EXPECT_EQ(Player().GetLives(), 0);
+  EXPECT_EQ(Player().TryGetLastLivesRefillDateTime(), refilled);
+  EXPECT_EQ(Lives().RefillCountdownTimer()->GetLeftDuration(), 20 * 60);
 }
 
 TEST_F(LivesTest, TheCountdownRunsFromTheFirstLossUntilLivesAreFull) {

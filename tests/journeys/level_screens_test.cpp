@@ -304,6 +304,29 @@ TEST_F(ScreensTest, ARetryWithoutLivesGoesThroughTheCoinRefill) {
   EXPECT_FALSE(OverlayUIManager::Instance()->HasAnyOverlayUIVisible());
 }
 
+TEST(RefillCountdown, ReadsInMinutesHoursOrDays) {
+  for (const auto& [seconds, text] : {std::pair{545.0, "9:05"},
+                                      {-3, "0:00"},
+                                      {3.5 * 3600 - 4, "3:29:56"},
+                                      {365 * 86400.0 + 1800, "365d 0h"},
+                                      {1e10, "115740d 17h"}}) {
+    EXPECT_EQ(FormatRefillCountdown(seconds), text);
+  }
+}
+
+TEST_F(ScreensTest, AClockTurnedBackAYearShowsTheWholeWaitForTheNextLife) {
+  OpenEasyLevel();
+  SetLives(0);
+  player().Save();
+  const DateTime year_before = DateTime::UtcNow().AddDays(-365);
+  Kill();
+  SetClock(year_before);
+  Start();
+  events::Publish(LivesRefillRequestedEvent{});
+  WaitForText("365d 0h");
+  EXPECT_EQ(player().GetLives(), 0);
+}
+
 TEST_F(ScreensTest, TheLastLifeIsWonBackWithAnAdvertOrTheLevelIsLeft) {
   OpenShortLevel();
   SetLives(1);
