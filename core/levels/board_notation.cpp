@@ -94,6 +94,8 @@ class Piece {
         cell.safe_counter = Number(required());
         break;
       case Suitcase:
+        // Without kinds it has no pieces.
+        if (next == words.size()) break;
         for (const std::string_view kind : Split(required(), ',')) cell.suitcase_item_ids.push_back(Number(kind));
         break;
       default:

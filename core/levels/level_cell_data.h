@@ -32,7 +32,8 @@ inline constexpr std::array<std::string_view, 14> kBlockerTypeNames{
 enum class ECarDirection { Forward, Backward, Left, Right };
 inline constexpr std::array<std::string_view, 4> kCarDirectionNames{"Forward", "Backward", "Left", "Right"};
 
-// The most that the blockers' models can show. A level that asks for more is refused.
+// What the blockers' models have room for: wood's layers, the stages of ice, and the anchors of a firework's rockets,
+// a diamond's gems and a suitcase's pieces. A level may ask for more; the blocker's own rule says what it then holds.
 inline constexpr int kMaxWoodHealth = 2;
 inline constexpr int kMaxIceHealth = 6;
 inline constexpr int kMaxFireworkHealth = 4;

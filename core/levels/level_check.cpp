@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -23,9 +24,12 @@ int SupplyOf(const LevelCellData& cell, EGoalBehaviourType goal) {
     case EBlockerType::Mailbox:
       return kUnlimited;
     case EBlockerType::Firework:
-      return cell.firework_health;
+      return std::clamp(cell.firework_health, 0, kMaxFireworkHealth);
     case EBlockerType::Diamond:
-      return cell.diamond_health;
+      return std::clamp(cell.diamond_health, 0, kMaxDiamondHealth);
+    case EBlockerType::Suitcase:
+      // Nothing removes a suitcase without pieces.
+      return cell.suitcase_item_ids.empty() ? 0 : 1;
     default:
       return 1;
   }
@@ -80,28 +84,19 @@ class Checker {
       ExpectBetween("LevelItemData", count, 1, kMaxRun);
     }
 
+    // Healths, a safe's counter and a goal locker's number may be anything: each blocker has a rule for every value.
     using enum EBlockerType;
     switch (cell.blocker_type) {
-      case Wood:
-        return ExpectBetween("WoodHealth", cell.wood_health, 1, kMaxWoodHealth);
-      case Ice:
-        return ExpectBetween("IceHealth", cell.ice_health, 1, kMaxIceHealth);
-      case Firework:
-        return ExpectBetween("FireworkHealth", cell.firework_health, 1, kMaxFireworkHealth);
-      case Diamond:
-        return ExpectBetween("DiamondHealth", cell.diamond_health, 1, kMaxDiamondHealth);
       case CurrencyLocker:
         return ExpectBetween("LockedCellCost", cell.locked_cell_cost, 0, kUnlimited);
-      case GoalLocker:
-        Expect(level_.rainbow_coin_counter > 0, "RainbowCoinCounter", "a rainbow goal to open the locker");
-        return ExpectBetween("LockedCellGoal", cell.locked_cell_goal, 1, level_.rainbow_coin_counter);
       case Safe:
-        ExpectBetween("SafeSize", cell.safe_size, 0, kMaxCoordinate);
-        return ExpectBetween("SafeCounter", cell.safe_counter, 1, kUnlimited);
+        return ExpectBetween("SafeSize", cell.safe_size, 0, kMaxCoordinate);
       case Suitcase:
-        for (const int kind : cell.suitcase_item_ids) ExpectKind("SuitcaseItemIds", kind);
-        return Expect(!cell.suitcase_item_ids.empty() && std::ssize(cell.suitcase_item_ids) <= kMaxSuitcasePieces,
-                      "SuitcaseItemIds", "1 to {} pieces", kMaxSuitcasePieces);
+        // Ids beyond its anchors are never shown, so they need no coin kind.
+        for (const int kind : cell.suitcase_item_ids | std::views::take(kMaxSuitcasePieces)) {
+          ExpectKind("SuitcaseItemIds", kind);
+        }
+        return;
       default:
         return;
     }

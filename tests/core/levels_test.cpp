@@ -82,15 +82,11 @@ TEST_F(LevelsTest, AWrongLevelIsRefusedByFileAndField) {
       {R"("Board": ["Wod"])", "in \"Wod\""},
       {R"("Board": ["Safe:1"])", "one more value"},
       {R"("Board": ["Grass:1"])", "fewer values"},
-      {R"("Board": [". Wood:3"])", "cell (1, 0) as WoodHealth"},
-      {R"("Board": ["Ice:7"])", "IceHealth"},
-      {R"("Board": ["Firework:5"])", "FireworkHealth"},
-      {R"("Board": ["Diamond:0"])", "DiamondHealth"},
-      {R"("Board": ["Firework:3"], "LevelGoalData": {"Firework": 4})", "the 3 Firework"},
-      {R"("Board": ["Suitcase"])", "Suitcase"},
-      {R"("Board": ["Suitcase:40"])", "SuitcaseItemIds"},
-      {R"("Board": ["GoalLocker:5"])", "RainbowCoinCounter"},
-      {R"("Board": ["GoalLocker:5"], "RainbowCoinCounter": 4)", "LockedCellGoal"},
+      {R"("Board": ["Wood:two"])", "a whole number in \"Wood:two\""},
+      {R"("Board": ["Car:Up"])", "one of Forward, Backward, Left, Right"},
+      {R"("Board": ["Firework:9"], "LevelGoalData": {"Firework": 5})", "the 4 Firework"},
+      {R"("Board": ["Suitcase Suitcase:1"], "LevelGoalData": {"Suitcase": 2})", "the 1 Suitcase"},
+      {R"("Board": [". Suitcase:1,40"])", "cell (1, 0) as SuitcaseItemIds: a known coin kind, not 40"},
       {R"("Board": ["."], "Move": 3)", "Move: expected no such field"},
       {R"("Board": ["."], "HolderMinSegmentCount": 2)", "HolderMinSegmentCount"},
       {R"("Board": ["."], "LevelGoalData": {"77": 1})", "a known goal"},
@@ -102,6 +98,16 @@ TEST_F(LevelsTest, AWrongLevelIsRefusedByFileAndField) {
     const std::string_view text = members;
     EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(AllOf(HasSubstr("x.json"), HasSubstr(message)))) << text;
   }
+}
+
+TEST_F(LevelsTest, BlockerValuesBeyondTheirModelsAreLeftToTheBlockersRules) {
+  constexpr std::string_view kLevels[] = {
+      R"("RainbowCoinCounter": 5, "Board": ["Wood:5 Wood:0 Ice:40 Ice:0 Safe:0:0 Firework:9 Diamond:-1"])",
+      R"("Board": ["Suitcase Suitcase:0,1,2,3,4,0,1,40"])",
+      R"("Board": ["GoalLocker:6"], "RainbowCoinCounter": 5)",
+      R"("Board": ["GoalLocker:6"])",
+  };
+  for (const std::string_view members : kLevels) EXPECT_NO_THROW(Read(members)) << members;
 }
 
 TEST_F(LevelsTest, AmbiguousGoalKindsAreRefusedByField) {

@@ -129,6 +129,36 @@ TEST_F(BlockerRules, APaidSafeWaitsForTheCoinsInFlight) {
   EXPECT_EQ(Board(), ". . / . .");
 }
 
+TEST_F(BlockerRules, ValuesBeyondWhatTheModelsShowArePlayedByEachBlockersOwnRule) {
+  Open(
+      "Wood:5 Ice:9 Safe:0:0 Suitcase Suitcase:0,0,0,0,0,0,0,40 Firework:9 Diamond:7 GoalLocker:6 / "
+      ". . . . . . . . / . . . . . . . .",
+      R"("RainbowCoinCounter": 5, "LevelGoalData": {"11": 999})");
+  EXPECT_EQ(At<WoodComponent>(0, 2).health(), 2);
+  EXPECT_EQ(At<IceComponent>(1, 2).health(), 9);
+  EXPECT_EQ(InUse(EPoolId::SuitcasePiece), 6);
+  EXPECT_EQ(InUse(EPoolId::FireworkPiece), 4);
+  EXPECT_EQ(InUse(EPoolId::DiamondPiece), 4);
+
+  // The safe waits for its first blow; a suitcase without pieces outlasts every one.
+  RunFor(1);
+  for (int x = 0; x < 4; ++x) At(x, 2).TriggerByHammer();
+  Settle();
+  const std::string free_rows = " / . . . . . . . . / . . . . . . . .";
+  EXPECT_EQ(Board(), "Wood Ice . Suitcase Suitcase Firework Diamond GoalLocker" + free_rows);
+  At(0, 2).TriggerByHammer();
+  At(3, 2).TriggerByHammer();
+  Settle();
+  EXPECT_EQ(Board(), ". Ice . Suitcase Suitcase Firework Diamond GoalLocker" + free_rows);
+
+  // The rainbow goal stops at its target, below the locker's number.
+  Collect(3, 0);
+  EXPECT_EQ(Goals(), "11:0/999 RainbowCoin:5/5");
+  EXPECT_EQ(At<IceComponent>(1, 2).health(), 7);
+  EXPECT_EQ(InUse(EPoolId::SuitcasePiece), 5);
+  EXPECT_THAT(Board(), testing::HasSubstr("GoalLocker"));
+}
+
 TEST_F(BlockerRules, DeliveriesPlayInTurnAndTheGoalShutsEveryMailbox) {
   Open("Mailbox Mailbox / . .", R"("LevelGoalData": {"Mailbox": 2, "11": 999})");
   const EventRecorder<MailboxTriggeredEvent> deliveries;

@@ -89,6 +89,15 @@ TEST_F(MovingBlockersTest, ADiamondKeepsItsGemUntilThereIsRoomAndTheGemMayFillTh
   EXPECT_EQ(State(), "Fail");
 }
 
+TEST_F(MovingBlockersTest, AFireworkOrADiamondWithoutPiecesGoesAtItsFirstHit) {
+  Open("Firework:0 Diamond:-2 . .");
+  Hit(0, 0);
+  Hit(1, 0);
+  Settle();
+  EXPECT_EQ(Board(), ". . . .");
+  EXPECT_EQ(InUse(EPoolId::FireworkPiece) + InUse(EPoolId::DiamondPiece), 0);
+}
+
 TEST_F(MovingBlockersTest, AGemIsCollectedByACollectionBesideItOrByAnyBlow) {
   const auto land_gem = [this] {
     Open("Diamond:1 . . .", R"("LevelGoalData": {"Diamond": 1})");

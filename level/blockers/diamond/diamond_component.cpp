@@ -34,8 +34,12 @@ void DiamondComponent::OnHit(EHitCause /*cause*/) {
 Routine DiamondComponent::ThrowDiamondPiece() {
   co_await EndOfFrame();
   if (IsKilled()) co_return;
-  if (CellComponent* target = GetTargetCellComponent()) diamond_piece_components_.at(diamond_index_++)->Jump(*target);
-  if (diamond_index_ < diamond_piece_components_.size()) co_return;
+  // One without gems goes at its first hit.
+  const auto has_gems = [this] { return diamond_index_ < diamond_piece_components_.size(); };
+  if (CellComponent* target = has_gems() ? GetTargetCellComponent() : nullptr) {
+    diamond_piece_components_[diamond_index_++]->Jump(*target);
+  }
+  if (has_gems()) co_return;
 
   MarkKilled();
   co_await Seconds(kEmptySeconds);

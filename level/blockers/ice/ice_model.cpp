@@ -103,7 +103,7 @@ void IceModel::ShowStage(int health) const {
   const int hits = kMaxIceHealth - Stage(health);
   slab.SetColor(kFrost.WithAlpha(Lerp(0.2f, 0.42f, Frozen(health))));
   cracks.SetMesh(GeneratedMesh(fmt::format("ice_surface_{}", hits), [hits](MeshBuilder& m) { ShapeSurface(m, hits); }));
-  tag.SetText(std::to_string(health));
+  tag.SetText(std::to_string(std::max(0, health)));
 }
 
 MeshRenderer& BuildIceShell(Node& piece) {

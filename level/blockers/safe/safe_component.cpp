@@ -43,7 +43,7 @@ SafeComponent::SafeComponent()
       model_(BuildSafeModel(node())) {}
 
 void SafeComponent::OnInit(const LevelCellData& data) {
-  counter_ = data.safe_counter;
+  counter_ = std::max(0, data.safe_counter);
   ShowTiles(false);
   UpdateTransforms(data.safe_size);
   UpdateCounterText();
