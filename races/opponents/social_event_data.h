@@ -51,8 +51,8 @@ struct SocialEventData {
   Json Write() const;
 };
 
-// The rewards of a band of ranks, from `min` to `max`, and the same under the names of the settings lists; and a date
-// in its packed form. Kept for an online back end's rank rewards: the local store gives none.
+// Rank rewards in the shapes an online back end sends them: a band of ranks with its rewards, in two spellings, and a
+// date in its packed form. The local store fills none of them.
 struct SocialEventReward {
   int min = 0;
   int max = 0;
