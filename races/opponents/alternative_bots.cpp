@@ -9,6 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/text.h"
 #include "platform/storage/json.h"
 
 namespace brim {
@@ -29,27 +30,11 @@ float PointsOfSession(float length, float minutes_per_level, float win_share, fl
   return per > 0 ? std::ceil(length / per) : 0;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (!text.empty()) {
-    const std::size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) break;
-    text.remove_prefix(at + 1);
-  }
-  return pieces;
-}
-
+// Whatever the device's language, a point is the decimal mark. A value that is no number counts as 0.
 float ParseValue(std::string_view text) {
-  std::string clean;
-  for (char c : text) {
-    if (c != '%' && c != ' ') clean += c;
-  }
-  try {
-    return std::stof(clean);
-  } catch (const std::exception&) {
-    return 0;
-  }
+  std::string clean(text);
+  std::erase(clean, '%');
+  return ParseFloat(clean).value_or(0);
 }
 
 template <class T>
@@ -172,6 +157,8 @@ bool Export(std::string_view table, const std::filesystem::path& file) {
   out << GenerateJSON(table);
   return static_cast<bool>(out);
 }
+
+bool Export(const std::filesystem::path& file) { return Export(Table(), file); }
 
 }  // namespace TmpConfigForJson
 

@@ -58,12 +58,16 @@ std::vector<std::vector<int>> GenerateScoreMatrix(const BotsConfigs& configs, in
 }  // namespace BotEventV2
 
 // The first model's configuration from a table of rows "a,b,...;" in groups of `kRowsPerGroup`, one group a parameter.
+// Each row has a value for each of the eight times left; a "%" in a value is ignored.
 namespace TmpConfigForJson {
 
 inline constexpr int kRowsPerGroup = 30;
-BotsConfigs Build(std::string_view table);
-std::string GenerateJSON(std::string_view table);
+// The shipped table: 292 rows of 8 values.
+std::string_view Table();
+BotsConfigs Build(std::string_view table = Table());
+std::string GenerateJSON(std::string_view table = Table());
 bool Export(std::string_view table, const std::filesystem::path& file);
+bool Export(const std::filesystem::path& file);
 
 }  // namespace TmpConfigForJson
 

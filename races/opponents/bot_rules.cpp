@@ -98,6 +98,8 @@ int GetEventElapsedTime(int duration, DateTime end_date) {
   return duration - static_cast<int>((end_date - DateTime::UtcNow()).TotalMinutes());
 }
 
+float Lerp(float a, float b, float t) { return b * t + (1 - t) * a; }
+
 }  // namespace BotEvent
 
 namespace SocialEventsDifficultyHelper {

@@ -60,6 +60,9 @@ int CalculateScoreToAdd(const SocialEventBotsConfig& rules, int difficulty, doub
 // `duration` minutes less the whole minutes from `end_date` to now.
 int GetEventElapsedTime(int duration, DateTime end_date);
 
+// b * t + (1 - t) * a, also for a t outside [0, 1].
+float Lerp(float a, float b, float t);
+
 }  // namespace BotEvent
 
 namespace SocialEventsDifficultyHelper {

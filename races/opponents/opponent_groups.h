@@ -17,6 +17,7 @@ std::string GetRandomDescription(Random& random);
 // Clamped into the list.
 std::string GroupName(int index);
 int Count();
+int DescriptionCount();
 
 }  // namespace GroupDBEntryNames
 

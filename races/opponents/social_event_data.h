@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/player/rewards.h"
 #include "platform/storage/json.h"
 
 namespace brim {
@@ -48,6 +49,24 @@ struct SocialEventData {
   // Null where the store expects an object: such a record is none, and the caller skips it.
   static SocialEventData Read(const JsonReader& json);
   Json Write() const;
+};
+
+// Rank rewards in the shapes an online back end sends them: a band of ranks with its rewards, in two spellings, and a
+// date in its packed form. The local store fills none of them.
+struct SocialEventReward {
+  int min = 0;
+  int max = 0;
+  std::vector<RewardInfos> rewards_list;
+};
+
+struct SocialEventRewardSettingsList {
+  int rank_min = 0;
+  int rank_max = 0;
+  std::vector<RewardInfos> rewards_list;
+};
+
+struct JsonDate {
+  std::int64_t binary = 0;
 };
 
 }  // namespace brim

@@ -100,7 +100,7 @@ void MetaSocialEventsModule::CreateSocialEventAndGetData(std::string_view event_
                                                          DateTime end_date, DateTime start_date,
                                                          const OnData& on_success, int player_init_score) {
   SocialEventManager::CreateSocialEvent(event_id, bot_repartition_key, end_date, start_date, player_init_score);
-  if (on_success) on_success(*MetaCacheModule::Instance()->Find(event_id));
+  OnGetSocialEventDataSuccess(*MetaCacheModule::Instance()->Find(event_id), on_success);
   AddIsDirty(event_id);
   SaveSocialEventDataLocalCache();
 }
@@ -113,7 +113,7 @@ void MetaSocialEventsModule::GetSocialEventData(std::string_view event_id, const
     if (on_fail) on_fail();
     return;
   }
-  if (on_success) on_success(*data);
+  OnGetSocialEventDataSuccess(*data, on_success);
   AddIsDirty(event_id);
   SaveSocialEventDataLocalCache();
 }
@@ -124,6 +124,14 @@ void MetaSocialEventsModule::UpdateSocialEventScore(std::string_view event_id, i
   AddIsDirty(event_id);
   SaveSocialEventDataLocalCache();
   if (callback) callback(true);
+}
+
+void MetaSocialEventsModule::UpdateSocialEventScore(std::string_view event_id, int score, float /*score_ratio_for_bot*/,
+                                                    const Action& callback) {
+  SocialEventManager::UpdateSocialEventScore(event_id, score);
+  AddIsDirty(event_id);
+  if (callback) callback();
+  SaveSocialEventDataLocalCache();
 }
 
 void MetaSocialEventsModule::CleanSocialEventData(std::string_view event_id, const Action& callback) {
@@ -137,15 +145,11 @@ void MetaSocialEventsModule::FastForwardInEvent(std::string_view event_id, int m
   if (SocialEventData* data = MetaCacheModule::Instance()->Find(event_id)) {
     const TimeSpan span = TimeSpan::FromMinutes(minutes);
     const auto earlier = [&](std::int64_t packed) { return Packed(DateTime::FromBinary(packed) - span); };
-    data->end_date = earlier(data->end_date);
     if (data->bots_version == 2 || data->bots_version == 4) {
+      data->end_date = earlier(data->end_date);
       data->start_date = earlier(data->start_date);
     } else {
-      const std::int64_t away = Packed(DateTime::UtcNow() - span);
-      for (SocialEventPlayersData& player : data->players_data) {
-        player.last_connexion = away;
-        player.end_date = data->end_date;
-      }
+      SocialEventManager::TestUpdateEvent(event_id, Packed(DateTime::UtcNow() - span), earlier(data->end_date));
     }
   }
   GetSocialEventData(event_id, on_success, {}, false);
@@ -247,6 +251,16 @@ void CleanEventData(std::string_view event_id) {
   MetaCacheModule& cache = *MetaCacheModule::Instance();
   if (!cache.Find(event_id)) return;
   cache.Put(SocialEventData{.id = std::string(event_id), .last_update = Now(), .bots_version = kBotsVersion});
+}
+
+void TestUpdateEvent(std::string_view event_id, std::int64_t last_connexion, std::int64_t end_date) {
+  SocialEventData* data = MetaCacheModule::Instance()->Find(event_id);
+  if (!data) return;
+  data->end_date = end_date;
+  for (SocialEventPlayersData& player : data->players_data) {
+    player.last_connexion = last_connexion;
+    player.end_date = end_date;
+  }
 }
 
 SocialEventPlayersData GetMainPlayerData() {

@@ -30,6 +30,11 @@ class MetaCacheModule : public FunctioningSingletonMB<MetaCacheModule> {
   static std::map<std::string, std::string> ParseTags(std::string_view text);
 
   std::map<std::string, std::string> configs;
+  // Kept for an online back end; the local store fills neither. The rewards of each event by rank, and how often each
+  // player's profile was fetched, at most `kMaxProfileFetches` times.
+  std::map<std::string, std::vector<std::map<int, std::vector<RewardInfos>>>> social_reward_list_per_rank;
+  std::map<std::string, int> profile_fetch_counts;
+  static constexpr int kMaxProfileFetches = 3;
 
  private:
   std::vector<SocialEventData> social_events_data_;
@@ -58,8 +63,13 @@ class MetaSocialEventsModule : public FunctioningSingletonMB<MetaSocialEventsMod
   // Advances the opponents and hands the record over; a record never made is logged and fails.
   void GetSocialEventData(std::string_view event_id, const OnData& on_success, const Action& on_fail,
                           bool update_score_after_winning_game);
-  // The player's new score; the opponents move at the next read. Reports success even without the record.
+  // The player's new score; the opponents move at the next read. Saves, then reports success even without the record.
   void UpdateSocialEventScore(std::string_view event_id, int score, const std::function<void(bool)>& callback);
+  // The same, but the callback comes before the save. The opponents do not follow the ratio.
+  void UpdateSocialEventScore(std::string_view event_id, int score, float score_ratio_for_bot, const Action& callback);
+  void UpdateSocialEventScore(std::string_view event_id, int score, const Action& callback) {
+    UpdateSocialEventScore(event_id, score, 1.0f, callback);
+  }
   // Leaves the record empty, under its key.
   void CleanSocialEventData(std::string_view event_id, const Action& callback = {});
   // Moves the event that far into the past, as if the opponents had been away for it.
@@ -68,6 +78,12 @@ class MetaSocialEventsModule : public FunctioningSingletonMB<MetaSocialEventsMod
   void SaveSocialEventDataLocalCache() const;
   void AddIsDirty(std::string_view event_id);
   bool IsDirty(std::string_view event_id) const;
+
+  static void OnGetSocialEventDataSuccess(SocialEventData& data, const OnData& callback) {
+    if (callback) callback(data);
+  }
+  // Every record is at hand already.
+  void RegisterEventToPreload(std::string_view /*event_id*/) const {}
 
  private:
   void OnInstanceCreated() override;
@@ -91,6 +107,8 @@ SocialEventData* GetSocialEventData(std::string_view event_id, bool update_playe
                                     bool update_score_after_winning_game);
 void UpdateSocialEventScore(std::string_view event_id, int score);
 void CleanEventData(std::string_view event_id);
+// Sets the end of the event and of every participant, and the time each was last seen.
+void TestUpdateEvent(std::string_view event_id, std::int64_t last_connexion, std::int64_t end_date);
 
 SocialEventPlayersData GetMainPlayerData();
 SocialEventPlayersData GenerateRandomFakePlayer();

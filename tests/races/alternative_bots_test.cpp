@@ -1,11 +1,15 @@
 #include "races/opponents/alternative_bots.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+#include "races/opponents/opponent_groups.h"
 #include "tests/support/sandbox.h"
 
 namespace brim {
@@ -49,6 +53,62 @@ TEST(AlternativeBotsTest, TheConfigurationBuilderTakesNineGroupsOfThirtyLevels) 
   written << std::ifstream(folder.path() / "bots.json").rdbuf();
   EXPECT_EQ(written.str(), TmpConfigForJson::GenerateJSON(table));
   EXPECT_EQ(BotEventV2::GenerateScoresForBot(configs, 1, 240, 3).size(), 241u);
+}
+
+TEST(AlternativeBotsTest, TheShippedTableGivesEveryLevelAndTimeAWholeProfile) {
+  const std::vector<std::string_view> rows = Split(TmpConfigForJson::Table(), ';');
+  ASSERT_EQ(rows.size(), 292u);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const std::vector<std::string_view> values = Split(rows[row], ',');
+    ASSERT_EQ(values.size(), 8u) << row;
+    for (std::string_view value : values) EXPECT_GT(ParseFloat(value).value_or(0), 0) << row << ": " << value;
+  }
+
+  const BotsConfigs configs = TmpConfigForJson::Build();
+  ASSERT_EQ(configs.levels.size(), 30u);
+  for (const auto& [level, per_level] : configs.levels) {
+    ASSERT_EQ(per_level.time_remainings.size(), 8u) << level;
+    for (const auto& [minutes, profile] : per_level.time_remainings) {
+      for (const BotConfigV2& session : {profile.first_session, profile.next_sessions}) {
+        EXPECT_GT(session.number_of_session * session.first_session_duration * session.first_session_time *
+                      session.first_session_win_rate * session.star_per_level,
+                  0)
+            << level << " at " << minutes;
+      }
+    }
+    // A bot of any level has scored by the end of the shortest and of the longest race.
+    EXPECT_GT(BotEventV2::GenerateScoresForBot(configs, level, 120, 3).back(), 0) << level;
+    EXPECT_GT(BotEventV2::GenerateScoresForBot(configs, level, 4320, 3).back(), 0) << level;
+  }
+
+  TemporaryFolder folder;
+  ASSERT_TRUE(TmpConfigForJson::Export(folder.path() / "bots.json"));
+  std::stringstream written;
+  written << std::ifstream(folder.path() / "bots.json").rdbuf();
+  EXPECT_EQ(written.str(), TmpConfigForJson::GenerateJSON());
+  EXPECT_EQ(written.str(), configs.Write().Dump());
+}
+
+TEST(OpponentGroupsTest, NamesAreShortWithOneRepeatAndBothDescriptionsAreBlank) {
+  ASSERT_EQ(GroupDBEntryNames::Count(), 375);
+  std::set<std::string> distinct;
+  std::size_t length = 0;
+  for (int index = 0; index < GroupDBEntryNames::Count(); ++index) {
+    const std::string name = GroupDBEntryNames::GroupName(index);
+    EXPECT_FALSE(Trim(name).empty()) << index;
+    EXPECT_LE(name.size(), 22u) << name;
+    distinct.insert(name);
+    length += name.size() + 1;
+  }
+  EXPECT_EQ(distinct.size(), 374u);
+  EXPECT_EQ(length - 1, 4321u);
+  EXPECT_EQ(GroupDBEntryNames::GroupName(-1), GroupDBEntryNames::GroupName(0));
+  EXPECT_EQ(GroupDBEntryNames::GroupName(999), GroupDBEntryNames::GroupName(374));
+
+  Random random(5);
+  EXPECT_TRUE(distinct.contains(GroupDBEntryNames::GetRandomName(random)));
+  EXPECT_EQ(GroupDBEntryNames::DescriptionCount(), 2);
+  for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(GroupDBEntryNames::GetRandomDescription(random), "");
 }
 
 TEST(AlternativeBotsTest, TiersFollowThePlayersLevelAndPlaces) {

@@ -77,6 +77,16 @@ TEST(BotRulesTest, TheDifficultyFollowsTheFinalPlace) {
   }
 }
 
+TEST(BotRulesTest, LerpRunsFromAToBAndBeyond) {
+  struct Case {
+    float a, b, t, value;
+  };
+  const std::vector<Case> cases{{2, 10, 0, 2},     {2, 10, 1, 10},  {2, 10, 0.25f, 4},
+                                {2, 10, 1.5f, 14}, {2, 10, -1, -6}, {10, 2, 0.25f, 8}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(BotEvent::Lerp(c.a, c.b, c.t), c.value) << c.a << " to " << c.b << " at " << c.t;
+}
+
 TEST(BotRulesTest, RulesThatCannotBeUsedAreRefused) {
   LogWatch log;
   const std::vector<std::string> bad{
@@ -158,7 +168,7 @@ TEST_F(SocialEventStoreTest, AnEventHasThePlayerFirstAndFreshOpponents) {
   EXPECT_EQ(data.level_for_bots, 20);
 
   const std::string first_bot = data.players_data[1].id;
-  Store().UpdateSocialEventScore(kRace, 6, {});
+  Store().UpdateSocialEventScore(kRace, 6, [](bool) {});
   Create(1);
   EXPECT_EQ(Event().id, kRace);
   EXPECT_NE(Event().players_data[1].id, first_bot);
@@ -187,7 +197,7 @@ TEST_F(SocialEventStoreTest, ReadsOrderByScoreWithThePlayerAheadOfItsEquals) {
 
 TEST_F(SocialEventStoreTest, RecordsSurviveARestartAndTheOpponentsCatchUpOnTheTimeAway) {
   Create();
-  Store().UpdateSocialEventScore(kRace, 4, {});
+  Store().UpdateSocialEventScore(kRace, 4, [](bool) {});
   Reopen(TimeSpan::FromHours(30));
   ASSERT_NE(MetaCacheModule::Instance()->Find(kRace), nullptr);
   EXPECT_EQ(Event().players_data[0].score, 4);
@@ -210,6 +220,34 @@ TEST_F(SocialEventStoreTest, ACleanedEventKeepsItsKeyWithNobodyInIt) {
   Store().UpdateSocialEventScore(kRace, 3, [&](bool success) { answered = success; });
   EXPECT_TRUE(answered);
   EXPECT_TRUE(Event().players_data.empty());
+}
+
+// The form that reports success saves first; the forms that take a plain callback call it before they save.
+TEST_F(SocialEventStoreTest, EachFormOfSettingTheScoreCallsBackAroundTheSaveAsItSays) {
+  Create();
+  const auto stored_score = [] {
+    const std::string text = StoredSettings::Instance().GetString("SocialEvent_CoinsRace");
+    return SocialEventData::Read(JsonReader::Parse(text, "test")).players_data.at(0).score;
+  };
+  std::vector<int> seen;
+  Store().UpdateSocialEventScore(kRace, 1, [&](bool) { seen.push_back(stored_score()); });
+  Store().UpdateSocialEventScore(kRace, 2, 0.5f, [&] { seen.push_back(stored_score()); });
+  Store().UpdateSocialEventScore(kRace, 3, [&] { seen.push_back(stored_score()); });
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(stored_score(), 3);
+  EXPECT_EQ(Event().players_data.at(0).score, 3);
+}
+
+TEST_F(SocialEventStoreTest, FastForwardMovesTheEndOfTheEventAndOfEveryoneInIt) {
+  Create();
+  const std::int64_t end = Event().end_date;
+  std::vector<std::int64_t> ends;
+  Store().FastForwardInEvent(kRace, 90, [&](SocialEventData& data) {
+    for (const auto& player : data.players_data) ends.push_back(player.end_date);
+  });
+  const std::int64_t moved = (DateTime::FromBinary(end) - TimeSpan::FromMinutes(90)).ToBinary();
+  EXPECT_EQ(Event().end_date, moved);
+  EXPECT_EQ(ends, std::vector<std::int64_t>(5, moved));
 }
 
 TEST_F(SocialEventStoreTest, AnEventNeverMadeFailsItsRead) {
