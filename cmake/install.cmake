@@ -17,12 +17,12 @@ install(FILES ${PROJECT_BINARY_DIR}/Dosis-ExtraBold.otf DESTINATION ${BRIM_INSTA
 
 # The menu entry names the program by its full path, which is known only once the prefix is.
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-set(desktop_entry ${PROJECT_BINARY_DIR}/packaging/${BRIM_APPLICATION_ID}.desktop)
 install(CODE "
   set(BRIM_APPLICATION_ID ${BRIM_APPLICATION_ID})
   set(BRIM_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${BRIM_INSTALL_GAMES_DIR}/brimtower\")
-  configure_file(${packaging}/brimtower.desktop.in ${desktop_entry} @ONLY)")
-install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  set(BRIM_DESKTOP_ENTRY ${packaging}/brimtower.desktop.in)
+  set(BRIM_DESKTOP_ENTRY_FOLDER ${CMAKE_INSTALL_DATADIR}/applications)")
+install(SCRIPT cmake/install_desktop_entry.cmake)
 
 configure_file(${packaging}/brimtower.metainfo.xml.in ${PROJECT_BINARY_DIR}/packaging/${BRIM_APPLICATION_ID}.metainfo.xml
                @ONLY)
