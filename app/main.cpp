@@ -10,26 +10,36 @@
 #include "app/game.h"
 #include "platform/desktop/desktop_config.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/game_log.h"
 #include "platform/desktop/game_window.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
-constexpr std::string_view kHelp = R"(Usage: brimtower [--data-dir DIR] [--help] [--version]
+constexpr std::string_view kHelp = R"(Usage: brimtower [--data-dir DIR] [--verbose] [--help] [--version]
 
 Throw stacks of coins into lanes, merge them and collect tens.
 
-  --data-dir DIR  keep saved games in DIR instead of the user's data folder
+  --data-dir DIR  keep saved games and the log in DIR instead of the user's
+                  data folder, ~/.local/share/brimtower/
+  --verbose       print the whole log on standard error, not only its
+                  warnings and errors
   --help          show this text
   --version       show the version
-)";
 
-// A missing data/ folder is reported before any window opens, and a missing display before the sound card is tried.
-void Play(const std::filesystem::path& data_folder) {
+The log is written to brimtower.log in the data folder; the previous run's is
+kept as brimtower.log.1.
+)";
+constexpr const char* kLogFile = "brimtower.log";
+
+// Missing game data is reported before any window opens, and a missing display before the sound card is tried.
+void Play(std::filesystem::path data_folder, bool verbose) {
   const std::filesystem::path assets_folder = brim::FindAssetsFolder();
+  if (data_folder.empty()) data_folder = brim::UserDataFolder("brimtower");
+  std::filesystem::create_directories(data_folder);
+  const brim::GameLog log(data_folder / kLogFile, verbose);
   brim::GameWindow window("Brimtower");
-  brim::Game game(
-      brim::DesktopConfig(assets_folder, data_folder.empty() ? brim::UserDataFolder("brimtower") : data_folder));
+  brim::Game game(brim::DesktopConfig(assets_folder, data_folder));
   window.Run(game.engine());
 }
 
@@ -42,11 +52,16 @@ int Fail(int status, std::string_view reason) {
 
 int main(int count, char** arguments) {
   std::filesystem::path data_folder;
+  bool verbose = false;
   for (int index = 1; index < count; ++index) {
     const std::string_view argument = arguments[index];
     if (argument == "--help" || argument == "--version") {
       fmt::print("{}", argument == "--help" ? kHelp : "Brimtower " BRIM_VERSION "\n");
       return EXIT_SUCCESS;
+    }
+    if (argument == "--verbose") {
+      verbose = true;
+      continue;
     }
     if (argument != "--data-dir") return Fail(kBadUsage, fmt::format("unknown option {}; try --help", argument));
     if (++index == count || !*arguments[index]) return Fail(kBadUsage, "--data-dir needs a folder");
@@ -54,7 +69,7 @@ int main(int count, char** arguments) {
   }
 
   try {
-    Play(data_folder);
+    Play(data_folder, verbose);
   } catch (const std::exception& failure) {
     return Fail(EXIT_FAILURE, failure.what());
   }

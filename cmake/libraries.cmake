@@ -6,7 +6,7 @@ target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT)
 # What only platform/desktop may use.
 if(BRIM_DESKTOP)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2)
+  pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 alsa)
   add_library(desktop_libraries INTERFACE)
   target_link_libraries(desktop_libraries INTERFACE $<LINK_ONLY:PkgConfig::DESKTOP>)
   list(TRANSFORM DESKTOP_INCLUDE_DIRS PREPEND "-isystem" OUTPUT_VARIABLE desktop_includes)

@@ -65,7 +65,12 @@ class DesktopArtDecoder final : public ArtDecoder {
 
 }  // namespace
 
-std::filesystem::path ShippedFontFile() { return ProgramFolder() / "Dosis-ExtraBold.otf"; }
+std::filesystem::path ShippedFontFile() {
+  constexpr const char* kName = "Dosis-ExtraBold.otf";
+  std::error_code ignored;
+  const std::filesystem::path beside = ProgramFolder() / kName;
+  return std::filesystem::exists(beside, ignored) ? beside : FindAssetsFolder() / kName;
+}
 
 std::shared_ptr<ArtDecoder> MakeArtDecoder(const std::filesystem::path& font_file) {
   return std::make_shared<DesktopArtDecoder>(font_file);

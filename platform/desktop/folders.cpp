@@ -20,12 +20,16 @@ std::filesystem::path TakePath(char* text, const std::string& what) {
 std::filesystem::path ProgramFolder() { return TakePath(SDL_GetBasePath(), "the program's folder"); }
 
 std::filesystem::path FindAssetsFolder() {
-  for (std::filesystem::path folder = ProgramFolder();; folder = folder.parent_path()) {
-    std::error_code ignored;
+  const std::filesystem::path program_folder = ProgramFolder();
+  std::error_code ignored;
+  const std::filesystem::path installed = (program_folder / BRIM_INSTALLED_DATA).lexically_normal();
+  if (std::filesystem::is_directory(installed / "art", ignored)) return installed;
+  for (std::filesystem::path folder = program_folder;; folder = folder.parent_path()) {
     if (std::filesystem::is_directory(folder / "data" / "art", ignored)) return folder / "data";
     if (folder == folder.parent_path()) break;
   }
-  throw std::runtime_error("cannot find the game's data/ folder in or above " + ProgramFolder().string());
+  throw std::runtime_error("cannot find the game's data in " + installed.string() + " nor a data/ folder in or above " +
+                           program_folder.string());
 }
 
 std::filesystem::path UserDataFolder(const char* application) {

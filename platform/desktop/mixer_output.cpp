@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -11,6 +13,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <fmt/format.h>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/synthesiser.h"
@@ -135,9 +139,22 @@ class MixerOutput final : public AudioOutput {
   std::jthread worker_;
 };
 
+// ALSA tells standard error of every device it fails to open while SDL looks for a sound card: a dozen lines on a
+// machine without one. They belong in the log, where the one line that says so is a warning's worth at most.
+void LogAlsa(const char* file, int line, const char* function, int error, const char* format, ...) {
+  std::array<char, 512> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  LogInfo("ALSA {}:{} ({}): {}{}", file, line, function, text.data(),
+          error != 0 ? fmt::format(": {}", snd_strerror(error)) : "");
+}
+
 }  // namespace
 
 std::shared_ptr<AudioOutput> OpenMixerOutput() {
+  snd_lib_error_set_handler(&LogAlsa);
   const bool has_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // Allowing no changes makes SDL convert to whatever the card wants.
   if (!has_audio || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/player/player_service.h"
+#include "platform/base/log.h"
 #include "platform/services/adverts.h"
 #include "platform/storage/stored_settings.h"
 #include "shop/catalogue/purchase_limitations_data.h"
@@ -51,7 +52,9 @@ void ProductData::TryPurchaseWithIAP() {
 }
 
 void ProductData::OnStoreError(const PurchaseError& error, const StoreProduct& store_product) {
-  LogError("OnPurchaseFailedWithError {}, error: {}", store_product.id, error.message);
+  // A purchase that the player called off is no fault, so it stays off the terminal.
+  WriteLog(error.kind == PurchaseError::Kind::Cancelled ? LogLevel::Info : LogLevel::Error,
+           fmt::format("OnPurchaseFailedWithError {}, error: {}", store_product.id, error.message));
   if (error.kind != PurchaseError::Kind::AlreadyOwned) return OnErrorPayingPurchasePrice();
   LogInfo("Tried purchasing already-purchased non-consumable or subscription product. Restoring it instead.");
   OnPurchasePricePaidSuccessfully();

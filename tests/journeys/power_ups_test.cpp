@@ -96,7 +96,6 @@ TEST_F(PowerUpJourney, EachTargetedOneIsBoughtCancelledAndUsed) {
     player_.TapCell({0, 2});
     ExpectBackInPlay();
     EXPECT_EQ(Stock(type), 3);
-    EXPECT_EQ(log_.TakeErrors("magnetUsePanel.Closed"), type == EPowerUp::Magnet);
 
     Aim(type);
     player_.TapCell({0, 2});

@@ -67,7 +67,9 @@ TEST_F(ShopJourney, AStorePurchaseEndsInPaymentCancelOrRefusalAndSurvivesAKill) 
   Tap("ConfirmPurchase");
   WaitForText("Not this time");
   Tap("PurchaseResult/Continue");
-  EXPECT_EQ(log_.TakeErrors("OnPurchaseFailedWithError"), 2);
+  // Only the store's failure is an error; the player's own no is logged, not as one.
+  EXPECT_EQ(log_.TakeErrors("OnPurchaseFailedWithError"), 1);
+  EXPECT_TRUE(log_.Contains("error: The purchase was cancelled."));
   EXPECT_EQ(player().GetCurrency(), 500);
   EXPECT_EQ(tab(), PageID::Shop);
 

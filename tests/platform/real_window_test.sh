@@ -25,7 +25,9 @@ trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 fail() {
   echo "$1" >&2
   echo "The game's last words:" >&2
-  tail -n 20 "$folder/log" >&2
+  tail -n 20 "$folder/data/brimtower.log" >&2
+  echo "What it printed:" >&2
+  tail -n 20 "$folder/terminal" >&2
   exit 1
 }
 # waits SECONDS DESCRIPTION COMMAND...: runs the command every tenth of a second until it succeeds.
@@ -44,7 +46,7 @@ analytics=$folder/data/analytics.jsonl
 
 # Starts the game and waits for its window.
 start_game() {
-  "$game" --data-dir "$folder/data" 2>>"$folder/log" &
+  "$game" --data-dir "$folder/data" 2>>"$folder/terminal" &
   pid=$!
   wait_for 30 "a window" xdotool search --name '^Brimtower$'
   window=$(xdotool search --name '^Brimtower$' | head -n 1)

@@ -1,0 +1,133 @@
+#include "platform/desktop/game_log.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/driver/temporary_folder.h"
+
+namespace brim {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Put(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
+
+// What the log prints on its terminal, which is a file here.
+class Terminal {
+ public:
+  std::FILE* get() const { return file_.get(); }
+  std::string Text() const {
+    std::fflush(get());
+    std::rewind(get());
+    std::string text;
+    for (int c; (c = std::fgetc(get())) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+
+ private:
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{std::tmpfile(), &std::fclose};
+};
+
+class GameLogTest : public ::testing::Test {
+ protected:
+  TemporaryFolder folder_;
+  fs::path file_ = folder_.path() / "game.log";
+  Terminal terminal_;
+};
+
+TEST_F(GameLogTest, WritesEveryLineToTheFileAndOnlyWarningsAndErrorsToTheTerminalUnlessVerbose) {
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    const Terminal terminal;
+    {
+      const GameLog log(file_, verbose, terminal.get());
+      LogInfo("[Lives] refilled {}", 5);
+      LogWarning("a window without focus");
+      LogError("a missing picture, check logic");
+    }
+    const std::string written = Read(file_);
+    EXPECT_THAT(written, HasSubstr(" [Lives] refilled 5\n"));
+    EXPECT_THAT(written, HasSubstr(" warning: a window without focus\n"));
+    EXPECT_THAT(written, HasSubstr(" error: a missing picture, check logic\n"));
+    const std::string printed = terminal.Text();
+    EXPECT_THAT(printed, HasSubstr("warning: a window without focus\nerror: a missing picture, check logic\n"));
+    EXPECT_EQ(printed.find("[Lives] refilled 5\n") != std::string::npos, verbose) << printed;
+  }
+}
+
+TEST_F(GameLogTest, KeepsThePreviousRunsFileBesideItsOwn) {
+  Put(file_, "the last run\n");
+  Put(folder_.path() / "game.log.1", "the run before\n");
+  {
+    const GameLog log(file_, false, terminal_.get());
+    LogInfo("this run");
+  }
+  EXPECT_EQ(Read(folder_.path() / "game.log.1"), "the last run\n");
+  EXPECT_THAT(Read(file_), HasSubstr("this run"));
+  EXPECT_THAT(Read(file_), Not(HasSubstr("the last run")));
+}
+
+TEST_F(GameLogTest, DropsTheOlderHalfOfThisRunAtTheLimitAndKeepsTheNewestLines) {
+  constexpr std::uintmax_t kLimit = 1000;
+  Put(file_, "the last run\n");
+  {
+    const GameLog log(file_, false, terminal_.get(), kLimit);
+    for (int line = 1; line <= 200; ++line) LogInfo("line {:03}", line);
+  }
+  const std::string written = Read(file_);
+  EXPECT_LE(written.size(), kLimit);
+  EXPECT_THAT(written, HasSubstr("older lines of this run were dropped"));
+  EXPECT_THAT(written, HasSubstr(" line 200\n"));
+  EXPECT_THAT(written, HasSubstr(" line 190\n"));
+  EXPECT_THAT(written, Not(HasSubstr(" line 001\n")));
+  // Whole lines only: after the note, each begins with its time.
+  EXPECT_THAT(written.substr(written.find('\n') + 1, 10), ::testing::MatchesRegex(" *[0-9]+\\.[0-9]{3} .*"));
+  EXPECT_EQ(Read(folder_.path() / "game.log.1"), "the last run\n");
+  EXPECT_EQ(terminal_.Text(), "");
+}
+
+TEST_F(GameLogTest, WritesEveryLineFromEveryThread) {
+  constexpr int kThreads = 4;
+  constexpr int kLines = 500;
+  {
+    const GameLog log(file_, false, terminal_.get());
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+      threads.emplace_back([thread] {
+        for (int line = 0; line < kLines; ++line) LogInfo("thread {} line {}", thread, line);
+      });
+    }
+  }
+  const std::string written = Read(file_);
+  EXPECT_EQ(std::ranges::count(written, '\n'), kThreads * kLines);
+  EXPECT_THAT(written, HasSubstr("thread 3 line 499\n"));
+}
+
+TEST_F(GameLogTest, AFileThatCannotBeWrittenIsSaidOnceAndTheTerminalStillHearsWarnings) {
+  Put(folder_.path() / "not_a_folder", "");
+  {
+    const GameLog log(folder_.path() / "not_a_folder" / "game.log", false, terminal_.get());
+    LogInfo("lost");
+    LogWarning("still heard");
+  }
+  const std::string printed = terminal_.Text();
+  EXPECT_THAT(printed, ::testing::StartsWith("warning: cannot write the log to "));
+  EXPECT_THAT(printed, HasSubstr("\nwarning: still heard\n"));
+  EXPECT_THAT(printed, Not(HasSubstr("lost")));
+}
+
+}  // namespace
+}  // namespace brim
