@@ -1,10 +1,12 @@
 #include "platform/desktop/folders.h"
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <SDL.h>
+#include <stdlib.h>
 
 namespace brim {
 namespace {
@@ -33,6 +35,11 @@ std::filesystem::path FindAssetsFolder() {
 }
 
 std::filesystem::path UserDataFolder(const char* application) {
+  // The folder rules say that an empty or relative XDG_DATA_HOME counts as unset; SDL would take it as a folder and
+  // put the saves below the working directory or the root.
+  if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && !std::filesystem::path(chosen).is_absolute()) {
+    unsetenv("XDG_DATA_HOME");
+  }
   return TakePath(SDL_GetPrefPath("", application), "a folder for saved games");
 }
 
