@@ -39,6 +39,7 @@ void Play(std::filesystem::path data_folder, bool verbose) {
   std::filesystem::create_directories(data_folder);
   const brim::GameLog log(data_folder / kLogFile, verbose);
   brim::GameWindow window("Brimtower");
+  window.SetIcon(assets_folder / "art" / "icons" / "game.svg");
   brim::Game game(brim::DesktopConfig(assets_folder, data_folder));
   window.Run(game.engine());
 }

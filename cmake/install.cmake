@@ -31,16 +31,17 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/${BRIM_APPLICATION_ID}.metainfo.xm
 configure_file(${packaging}/brimtower.6.in ${PROJECT_BINARY_DIR}/packaging/brimtower.6 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/brimtower.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The icon is drawn once as SVG; the sizes that menus ask for are rendered from it with the program.
+# The icon is drawn once as SVG, which the window shows too; the sizes that menus ask for are rendered from it.
+set(icon_art ${PROJECT_SOURCE_DIR}/data/art/icons/game.svg)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(icons_folder ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${packaging}/icon.svg DESTINATION ${icons_folder}/scalable/apps RENAME ${BRIM_APPLICATION_ID}.svg)
+install(FILES ${icon_art} DESTINATION ${icons_folder}/scalable/apps RENAME ${BRIM_APPLICATION_ID}.svg)
 set(icons)
 foreach(size 16 22 24 32 48 64 128 256)
   set(icon ${PROJECT_BINARY_DIR}/packaging/icons/${size}/${BRIM_APPLICATION_ID}.png)
   add_custom_command(OUTPUT ${icon} COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging/icons/${size}
-                     COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${icon} ${packaging}/icon.svg
-                     DEPENDS ${packaging}/icon.svg VERBATIM)
+                     COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${icon} ${icon_art}
+                     DEPENDS ${icon_art} VERBATIM)
   install(FILES ${icon} DESTINATION ${icons_folder}/${size}x${size}/apps)
   list(APPEND icons ${icon})
 endforeach()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "platform/desktop/gl_window.h"
@@ -28,6 +29,7 @@ class GameWindow {
 
   // Pictures drawn since the window opened.
   int pictures_shown() const { return pictures_shown_; }
+  void SetIcon(const std::filesystem::path& picture) { window_.SetIcon(picture); }
   // As minimising does; a window manager is not needed for it.
   void Hide();
   void Show();

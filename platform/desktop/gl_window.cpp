@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace brim {
 namespace {
 
 constexpr float kShareOfDesktop = 0.9f;
 constexpr Vec2Int kSmallestWindow{180, 320};
+// The size desktops ask of a window's icon at most.
+constexpr int kIconSize = 256;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -70,6 +73,15 @@ GlWindow::GlWindow(Kind kind, const char* title)
 }
 
 GlWindow::~GlWindow() = default;
+
+void GlWindow::SetIcon(const std::filesystem::path& picture) {
+  SDL_RWops* const source = SDL_RWFromFile(picture.c_str(), "rb");
+  if (!source) return;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_LoadSizedSVG_RW(source, kIconSize, kIconSize),
+                                                                      SDL_FreeSurface);
+  SDL_RWclose(source);
+  if (icon) SDL_SetWindowIcon(handle(), icon.get());
+}
 
 Vec2Int GlWindow::PixelSize() const {
   Vec2Int size;

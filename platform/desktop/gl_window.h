@@ -1,6 +1,7 @@
 // A window with a current OpenGL ES 3 context.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/base/math.h"
@@ -23,6 +24,8 @@ class GlWindow {
   ~GlWindow();
 
   SDL_Window* handle() const { return window_.get(); }
+  // What the desktop shows for the window in its task bar and switcher; a picture that cannot be read leaves none.
+  void SetIcon(const std::filesystem::path& picture);
   Vec2Int PixelSize() const;
   // In the units of mouse events, which on a high-density screen are larger than pixels.
   Vec2Int PointSize() const;
