@@ -99,12 +99,17 @@ RewardItem AddRewardItem(Node& parent, const Sprite& sprite, std::string_view am
 
 Image& AddPlusSign(Node& parent, float size, Spot spot) { return AddIcon(parent, "icons/plus", size, spot); }
 
-Node& AddBubble(Node& parent, Spot spot) {
-  spot.y += kBubbleTail;
-  Node& bubble = AddNode(parent, "Bubble", {}, spot).SetPivot(anchor::kBottom);
+Node& AddBubble(Node& parent, Spot spot, BubbleTail tail) {
+  const bool is_left = tail == BubbleTail::Left;
+  (is_left ? spot.x : spot.y) += kBubbleTail;
+  Node& bubble = AddNode(parent, "Bubble", {}, spot).SetPivot(is_left ? anchor::kLeft : anchor::kBottom);
   bubble.Add<Image>(theme::kCream).SetRadius(40).SetOutline(theme::kInk, 6);
   bubble.Add<Row>(LineOptions{.spacing = 12, .padding = {32, 22, 32, 26}, .fit = true, .fit_across = true});
-  AddIcon(bubble, "ui/bubble_tail", 64, {0, -kBubbleTail + 6, anchor::kBottom}).node().Add<IgnoreLayout>();
+  const Spot tail_spot = is_left ? Spot{-kBubbleTail + 6, 0, anchor::kLeft} : Spot{0, -kBubbleTail + 6, anchor::kBottom};
+  Node& tip = AddIcon(bubble, "ui/bubble_tail", 64, tail_spot).node();
+  tip.Add<IgnoreLayout>();
+  // The art points down.
+  if (is_left) tip.SetAngle(-90);
   return bubble;
 }
 

@@ -58,7 +58,9 @@ struct RewardItem {
 RewardItem AddRewardItem(Node& parent, const Sprite& sprite, std::string_view amount, float size = 180, Spot spot = {});
 Image& AddPlusSign(Node& parent, float size = 76, Spot spot = {});
 
+// Where a bubble's tail points: down from below it, or left from its left side.
+enum class BubbleTail { Down, Left };
 // A cream speech bubble that grows around a row of children; its tail's tip is on the spot.
-Node& AddBubble(Node& parent, Spot spot = {});
+Node& AddBubble(Node& parent, Spot spot = {}, BubbleTail tail = BubbleTail::Down);
 
 }  // namespace brim::kit
