@@ -166,11 +166,10 @@ ShopProductView& AddChestTile(Node& container) {
       AddBuyButton(slab.face, "BuyAlternative", Tone::Neutral, {240, 112}, {-470, 74, anchor::kBottomRight});
   return slab.node.Add<ShopProductViewBasicChest>(
       std::move(parts),
-      ShopProductViewBasicChest::AlternativeParts{
-          .alternative_purchase_button = other,
-          .alternative_product_price = other.label(),
-          .alternative_purchasable_animation = &other.face().Add<kit::Shine>(),
-          .alternative_limitation_view = &AddLimitationCountdown(other)});
+      ShopProductViewBasicChest::AlternativeParts{.alternative_purchase_button = other,
+                                                  .alternative_product_price = other.label(),
+                                                  .alternative_purchasable_animation = &other.face().Add<kit::Shine>(),
+                                                  .alternative_limitation_view = &AddLimitationCountdown(other)});
 }
 
 ShopSectionTitleView& AddSectionTitle(Node& section) {

@@ -88,13 +88,13 @@ TEST_F(ShopScreens, AGiftOnItsWaitShowsOneCountdownThatKeepsCounting) {
 }
 
 TEST_F(ShopScreens, TheOriginalPriceBorrowsTheCurrencySignOfThePrice) {
-  for (const auto& [price, sign] : std::vector<std::pair<std::string_view, CurrencySign>>{
-           {"$1.99", {"$", true}},
-           {"1,99 €", {"€", false}},
-           {"CHF 12.00", {"CHF", true}},
-           {"1 234,50 kr", {"kr", false}},
-           {"1.99", {}},
-           {"", {}}}) {
+  for (const auto& [price, sign] :
+       std::vector<std::pair<std::string_view, CurrencySign>>{{"$1.99", {"$", true}},
+                                                              {"1,99 €", {"€", false}},
+                                                              {"CHF 12.00", {"CHF", true}},
+                                                              {"1 234,50 kr", {"kr", false}},
+                                                              {"1.99", {}},
+                                                              {"", {}}}) {
     EXPECT_EQ(CurrencySignOf(price), sign) << price;
   }
 }

@@ -106,7 +106,8 @@ Node& AddBubble(Node& parent, Spot spot, BubbleTail tail) {
   Node& bubble = AddNode(parent, "Bubble", {}, spot).SetPivot(is_left ? anchor::kLeft : anchor::kBottom);
   bubble.Add<Image>(theme::kCream).SetRadius(40).SetOutline(theme::kInk, 6);
   bubble.Add<Row>(LineOptions{.spacing = 12, .padding = {32, 22, 32, 26}, .fit = true, .fit_across = true});
-  const Spot tail_spot = is_left ? Spot{-kBubbleTail + 6, 0, anchor::kLeft} : Spot{0, -kBubbleTail + 6, anchor::kBottom};
+  const Spot tail_spot =
+      is_left ? Spot{-kBubbleTail + 6, 0, anchor::kLeft} : Spot{0, -kBubbleTail + 6, anchor::kBottom};
   Node& tip = AddIcon(bubble, "ui/bubble_tail", 64, tail_spot).node();
   tip.Add<IgnoreLayout>();
   // The art points down.

@@ -245,7 +245,7 @@ TEST_F(HudTest, ACombosTextMakesWayForTheNextOne) {
   Open(kRoomyBoard);
   auto take = [] {
     return &PoolService::Instance()->Spawn<ComboFloatingTextComponent>(EPoolId::ComboFloatingText,
-                                                                      FloatingTextsParent());
+                                                                       FloatingTextsParent());
   };
   ComboFloatingTextComponent* first = take();
   first->Play("x2 COMBO", 1);
