@@ -96,14 +96,12 @@ AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) 
 
 TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
   Node& safe_area = AddOverHighlight(screen);
-  // Above the holder, clear of the slot that it introduces. The card grows upwards from just above the button, however
-  // many lines its text takes.
-  constexpr float kSkipY = 40;
-  constexpr float kCardBottom = kSkipY + kSkipSize.y / 2 + 24;
-  Node& card = AddDescriptionCard(safe_area, {0, kCardBottom}).SetPivot(anchor::kBottom);
+  // Over the dimmed level display, so that the board's far rows, where the neighbours it speaks of stand, stay in
+  // view on every screen; the skip button waits over the dimmed power-up bar, clear of the slot that it introduces.
+  Node& card = AddDescriptionCard(safe_area, {0, -16, anchor::kTop}).SetPivot(anchor::kTop);
   kit::AddFittedLabel(card, "Third stack", theme::kHeading.Colored(theme::kGold), kBubbleWidth);
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
-  const SkipButton skip = AddSkip(safe_area, {0, kSkipY});
+  const SkipButton skip = AddSkip(safe_area, {0, 110, anchor::kBottom});
   return {description, skip};
 }
 

@@ -15,6 +15,8 @@ constexpr float kComfortableScale = 1.7f;
 // Kept in view in front of the play area for the side anchors, and behind it for tall stacks on the far row.
 constexpr float kNearMargin = 2.65f;
 constexpr float kFarMargin = 1.1f;
+// Of the room that a tall phone leaves around the play area, the part that stays between it and the power-up bar.
+constexpr float kShareBelowOnTallScreens = 0.25f;
 
 // The part of the screen's height that play may use, as world z from the point at the screen's centre.
 struct Band {
@@ -27,14 +29,24 @@ float LevelDisplayHeight() {
   return kLevelDisplayHeight + (has_two_rows ? kSecondGoalRowHeight : 0);
 }
 
+float DepthPerUnit() {
+  // The camera's smallest size is its size on the reference canvas, and from there the two grow together.
+  const float view_height = 2 * SettingsService::Instance()->GetGameSettings().camera_min_size;
+  return view_height / kReferenceCanvas.y / std::sin(glm::radians(Stage::kCameraPitch));
+}
+
 Band FreeBand() {
   const Screen& screen = Screen::Instance();
   const Rect safe = screen.SafeArea();
-  // The camera's smallest size is its size on the reference canvas, and from there the two grow together.
-  const float view_height = 2 * SettingsService::Instance()->GetGameSettings().camera_min_size;
-  const float depth_per_unit = view_height / kReferenceCanvas.y / std::sin(glm::radians(Stage::kCameraPitch));
+  const float depth_per_unit = DepthPerUnit();
   return {(screen.ScreenToCanvas(safe.min).y + kPowerUpBarHeight) * depth_per_unit,
           (screen.ScreenToCanvas(safe.max).y - LevelDisplayHeight()) * depth_per_unit};
+}
+
+// How much deeper the band is than on the reference screen: the extra height of a tall phone, seen in the world.
+float ExtraDepth(const Band& band) {
+  const float reference = (kReferenceCanvas.y - kPowerUpBarHeight - LevelDisplayHeight()) * DepthPerUnit();
+  return std::max(0.0f, band.far - band.near - reference);
 }
 
 }  // namespace
@@ -47,7 +59,9 @@ Stage::Stage(Node& camera_rig, Node& play_area, Node& safe_area)
 void Stage::MakeRoomFor(float level_depth) const {
   const Band band = FreeBand();
   const float available = band.far - band.near - kNearMargin - kFarMargin;
-  const float depth = std::min(available, std::max(kSafeDepth, level_depth * kComfortableScale));
+  // A tall phone's extra height lets a board that its width does not limit be shown larger.
+  const float room = kSafeDepth + ExtraDepth(band);
+  const float depth = std::min(available, std::max(room, level_depth * kComfortableScale));
   safe_area_.SetScale({kSafeWidth, 1, depth});
   play_area_.SetPosition({0, 0, kNearEdgeZ + depth / 2});
 }
@@ -56,7 +70,12 @@ void Stage::Frame(float depth) {
   framed_depth_ = depth;
   const Band band = FreeBand();
   const float middle = kNearEdgeZ + (depth + kFarMargin - kNearMargin) / 2;
-  camera_rig_.SetPosition({0, 0, middle - (band.near + band.far) / 2});
+  // Whatever room the play area leaves is shared above and below it, as on the reference screen; most of what a tall
+  // phone adds goes above it, where the sky is, so that no wide empty band opens over the power-up bar.
+  const float slack = std::max(0.0f, band.far - band.near - (depth + kFarMargin + kNearMargin));
+  const float below = std::max(std::max(0.0f, slack - ExtraDepth(band)) / 2, slack * kShareBelowOnTallScreens);
+  const float shift = slack / 2 - below;
+  camera_rig_.SetPosition({0, 0, middle - (band.near + band.far) / 2 + shift});
 }
 
 }  // namespace brim

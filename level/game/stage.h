@@ -1,8 +1,10 @@
 // Composes the picture: how much room the play area gets on this screen, and where the cameras look so that it lies
-// centred between the level display and the power-up bar.
+// between the level display and the power-up bar.
 //
-// The holder's track begins at the same world z on every screen and in every level, and boards of up to five rows have
-// the same size in the world on every screen. Only deeper boards grow into the height of a taller one.
+// The holder's track begins at the same world z on every screen and in every level. On the reference screen boards of
+// up to five rows have the same size in the world; deeper boards, and on a taller screen any board that its width does
+// not limit, grow into the extra height. What room is left over lies mostly above the board on a taller screen, so
+// that the holder stays close to the power-up bar.
 #pragma once
 
 #include "platform/scene/node.h"

@@ -49,6 +49,8 @@ void RaceButtonLayout::ShowLocked(int level_appearance) const {
   ShowLabel(RaceButtonLabel::TimeLeft);
   badge.node.SetActive(false);
   animator.SetValue(0);
+  // A locked race has nothing to measure: an empty bar would only read as a dark slab.
+  progress_bar.SetActive(false);
 }
 
 void RaceButtonLayout::ShowUnlocked() const {
@@ -61,7 +63,8 @@ RaceButtonLayout BuildRaceButtonLayout(Node& slot, std::string name, std::string
   const kit::SideButton side = kit::AddSideButton(slot, std::move(name), art, Tone::Event);
   Node& tile = side.button.plate().node();
   side.icon.node().SetSize(Vec2(kIconSize)).SetPosition(kIconSpot.x, kIconSpot.y);
-  kit::ProgressBar& bar = kit::AddProgressBar(tile, {148, 34}, Tone::Go, {0, 31, anchor::kBottom});
+  // On the bright tile a pale groove reads as a bar still to fill, where a dark one would read as a hole.
+  kit::ProgressBar& bar = kit::AddProgressBar(tile, {148, 34}, Tone::Go, {0, 31, anchor::kBottom}, kit::Track::Pale);
 
   Node& claim = AddPillWord(side.pill, "Claim", Tone::Go);
   claim.Add<kit::Pulse>(0.08f);

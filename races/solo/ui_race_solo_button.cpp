@@ -133,10 +133,13 @@ void UIRaceSoloButton::DisplayState() {
     layout_.icon.SetColor(kWhite);
     layout_.ShowLabel(RaceButtonLabel::TimeLeft);
     layout_.badge.node.SetActive(false);
+    // Until the player joins there is no progress to show.
+    layout_.progress_bar.SetActive(false);
     return animator.SetValue(0);
   }
 
   layout_.ShowUnlocked();
+  layout_.progress_bar.SetActive(true);
   DisplayAvailableRewardsCount(state.available_rewards_count);
   const int available = state.available_rewards_count;
   const bool is_claimable =

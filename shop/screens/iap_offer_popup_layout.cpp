@@ -5,6 +5,7 @@
 #include "shop/screens/iap_offer_popup.h"
 #include "shop/screens/product_timers.h"
 #include "shop/screens/shop_product_view.h"
+#include "shop/screens/shop_screen_layout.h"
 
 namespace brim {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr float kPictureSize = 340;
 constexpr float kRewardSize = 124;
 constexpr Vec2 kBuySize{560, 168};
+constexpr float kOriginalPriceSize = 56;
 
 }  // namespace
 
@@ -30,26 +32,20 @@ ShopProductView& BuildIAPOfferLayout(IAPOfferPopup& screen, std::string_view art
   auto& offer_timer =
       timer.node.Add<ProductTimeLimitedOfferTimerView>(timer.label.node().Add<TimeLeftView>(timer.label));
 
-  Node& original = kit::AddRow(tile, 0).SetName("OriginalPrice");
+  // The original price's row comes before the price's in the column.
+  Node& original_slot = kit::AddNode(tile, "OriginalPriceSlot", {kit::kPopupBodyWidth, kOriginalPriceSize});
   Node& price = kit::AddNode(tile, "Price", {kit::kPopupBodyWidth, kBuySize.y + 20});
   kit::PlateButton& buy = kit::AddButton(price, "Buy", "", Tone::Go, kBuySize);
   buy.face().Add<kit::Shine>();
   buy.node().Add<ButtonBumpOnPress>(buy, showcase.icon.node());
-  Text& original_label = kit::AddLabel(original, "", theme::kBody.Sized(44));
-  Node& strike = original.AddChild("Strike").SetAnchors({0, 0.5f}, {1, 0.5f}).SetSize(12, 6);
-  strike.Add<IgnoreLayout>();
-  strike.Add<Image>(theme::kStop).SetRadius(3);
   const kit::Badge discount = kit::AddTag(price, "", Tone::Stop, {-40, -10, anchor::kTopRight});
-  Text& limitation = kit::AddFittedLabel(tile, "", theme::kCaption.Sized(40), kit::kPopupBodyWidth);
 
   ShopProductViewParts parts{
       .product_name = &popup.title,
       .product_image = &showcase.icon,
       .product_price = buy.label(),
       .product_description = &description,
-      .original_price_label = &original_label,
       .discount_label = &discount.label,
-      .original_price_label_go = &original,
       .discount_label_go = &discount.node,
       .purchase_button = buy,
       .product_reward_info_prefab = [](Node& container) -> ShopProductRewardView& {
@@ -57,10 +53,11 @@ ShopProductView& BuildIAPOfferLayout(IAPOfferPopup& screen, std::string_view art
         return item.node.Add<ShopProductRewardView>(item.icon, item.amount);
       },
       .product_reward_infos = {{.container = &rewards}},
-      .limitation_view = &limitation.node().Add<ShopProductLimitationView>(limitation),
+      .limitation_view = &AddLimitationCountdown(buy),
       .time_limited_offer_timer = &offer_timer,
       .purchasable_animation = &buy.plate().node().Add<kit::Pulse>(0.04f),
   };
+  AddOriginalPrice(parts, original_slot, kOriginalPriceSize, {});
   return tile.Add<ShopProductView>(std::move(parts));
 }
 

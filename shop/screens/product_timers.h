@@ -44,7 +44,9 @@ class ProductTimeLimitedOfferTimerView : public Component {
 // stays off until its tile enables it again.
 class ShopProductLimitationView : public Component {
  public:
-  explicit ShopProductLimitationView(Text& text) : text_(text) {}
+  // A view that writes into a label of its own shows that label only while it counts down. One that writes into a
+  // label it shares, such as the buy button's price, leaves it shown: the tile's refresh writes the price there.
+  explicit ShopProductLimitationView(Text& text, bool owns_text = true) : text_(text), owns_text_(owns_text) {}
 
   void Init(const ProductData* product_data) { SetProductData(product_data); }
   const ProductData* productData() const { return product_data_; }
@@ -52,12 +54,17 @@ class ShopProductLimitationView : public Component {
   bool isProductDataSet() const { return product_data_ != nullptr; }
 
  protected:
-  void OnEnable() override { text_.SetEnabled(true); }
-  void OnDisable() override { text_.SetEnabled(false); }
+  void OnEnable() override {
+    if (owns_text_) text_.SetEnabled(true);
+  }
+  void OnDisable() override {
+    if (owns_text_) text_.SetEnabled(false);
+  }
   void OnUpdate() override;
 
  private:
   Text& text_;
+  bool owns_text_;
   const ProductData* product_data_ = nullptr;
   int last_update_ = 0;
 };

@@ -10,6 +10,30 @@
 #include "shop/screens/shop_panel_view_styler.h"
 
 namespace brim {
+namespace {
+
+bool IsPartOfNumber(char letter) {
+  return (letter >= '0' && letter <= '9') || letter == '.' || letter == ',' || letter == ' ';
+}
+
+}  // namespace
+
+CurrencySign CurrencySignOf(std::string_view price) {
+  const auto first = std::ranges::find_if(price, [](char letter) { return letter >= '0' && letter <= '9'; });
+  if (first == price.end()) return {};
+  const std::size_t begin = first - price.begin();
+  std::size_t end = begin;
+  while (end < price.size() && IsPartOfNumber(price[end])) ++end;
+  const auto trimmed = [](std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return std::string(text);
+  };
+  if (std::string before = trimmed(price.substr(0, begin)); !before.empty()) return {std::move(before), true};
+  std::string after = trimmed(price.substr(end));
+  if (after.empty()) return {};
+  return {std::move(after), false};
+}
 
 void ShopProductRewardView::Init(const RewardData& reward_data) {
   reward_data_ = &reward_data;
@@ -84,6 +108,7 @@ void ShopProductView::RefreshUI(bool destroy_previous_state) {
     if (has_discount) {
       parts_.original_price_label->SetText(product.GetOriginalPriceFormattedString());
       parts_.discount_label->SetText(product.GetDiscountFormattedString());
+      if (parts_.original_price_currency) ShowCurrencySign(*parts_.original_price_currency, product);
     }
     parts_.original_price_label_go->SetActive(has_discount);
     parts_.discount_label_go->SetActive(has_discount);
@@ -91,6 +116,12 @@ void ShopProductView::RefreshUI(bool destroy_previous_state) {
   ShowLimitation(parts_.limitation_view, product);
   if (parts_.time_limited_offer_timer) parts_.time_limited_offer_timer->Init(product);
   RefreshVisibility();
+}
+
+void ShopProductView::ShowCurrencySign(Text& sign, const ProductData& product) {
+  const CurrencySign currency = CurrencySignOf(product.PurchaseCostFormattedString());
+  sign.SetText(currency.text);
+  sign.node().SetSiblingIndex(currency.is_before ? 0 : 1);
 }
 
 void ShopProductView::ShowLimitation(ShopProductLimitationView* view, const ProductData& product) {

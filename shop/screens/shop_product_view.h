@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/draw/image.h"
@@ -44,6 +46,16 @@ struct RewardContainerInfo {
 };
 
 // What a tile template holds. Each pointer is none where the template lacks that element.
+// The currency sign of a price as the store writes it ("$1.99", "1,99 €"), and whether it stands before the number.
+// A price without a number, or with a bare one, has none.
+struct CurrencySign {
+  std::string text;
+  bool is_before = true;
+
+  bool operator==(const CurrencySign&) const = default;
+};
+CurrencySign CurrencySignOf(std::string_view price);
+
 struct ShopProductViewParts {
   Text* product_name = nullptr;
   Image* product_image = nullptr;
@@ -51,6 +63,8 @@ struct ShopProductViewParts {
   Text* product_description = nullptr;
   Text* product_single_quantity_text = nullptr;
   Text* original_price_label = nullptr;
+  // Beside the original price, which is a bare number: the currency sign of the price, on the side where it stands.
+  Text* original_price_currency = nullptr;
   Text* discount_label = nullptr;
   // What the two discount labels stand on.
   Node* original_price_label_go = nullptr;
@@ -94,6 +108,7 @@ class ShopProductView : public Component {
   void Unregister();
   // Binds `view` to `product` and shows it only while the product's limitation counts down.
   static void ShowLimitation(ShopProductLimitationView* view, const ProductData& product);
+  static void ShowCurrencySign(Text& sign, const ProductData& product);
   // The purchase's own screens tell the player how it went.
   static void Buy(ProductData& product);
 

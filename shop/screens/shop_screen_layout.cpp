@@ -28,6 +28,7 @@ constexpr Vec2 kShadowOffset{0, -12};
 constexpr Vec2 kSmallBuyButton{260, 112};
 constexpr Vec2 kWideBuyButton{300, 128};
 constexpr float kRewardSize = 112;
+constexpr float kOriginalPriceSize = 50;
 
 // A panel of the shop: a dark edge around a coloured face, with the face's shade below it.
 struct Slab {
@@ -58,14 +59,8 @@ ShopProductRewardView& AddRewardView(Node& container, float size) {
   return item.node.Add<ShopProductRewardView>(item.icon, item.amount);
 }
 
-// The original price, struck through, and the discount's tag.
 void AddDiscountLabels(ShopProductViewParts& parts, Node& parent, kit::Spot price_spot, kit::Spot tag_spot) {
-  Node& original = kit::AddRow(parent, 0, price_spot).SetName("OriginalPrice");
-  parts.original_price_label = &kit::AddLabel(original, "", theme::kNumber.Sized(40));
-  Node& strike = original.AddChild("Strike").SetAnchors({0, 0.5f}, {1, 0.5f}).SetSize(12, 6);
-  strike.Add<IgnoreLayout>();
-  strike.Add<Image>(theme::kStop).SetRadius(3);
-  parts.original_price_label_go = &original;
+  AddOriginalPrice(parts, parent, kOriginalPriceSize, price_spot);
   const kit::Badge tag = kit::AddTag(parent, "", Tone::Stop, tag_spot);
   parts.discount_label = &tag.label;
   parts.discount_label_go = &tag.node;
@@ -75,11 +70,6 @@ ProductTimeLimitedOfferTimerView& AddOfferTimer(Node& parent, kit::Spot spot) {
   const kit::Pill pill = kit::AddPill(parent, "icons/clock", "", {250, 72}, spot);
   pill.node.SetName("OfferTimer");
   return pill.node.Add<ProductTimeLimitedOfferTimerView>(pill.label.node().Add<TimeLeftView>(pill.label));
-}
-
-ShopProductLimitationView& AddLimitationText(Node& parent, float width, kit::Spot spot) {
-  Text& text = kit::AddFittedLabel(parent, "", theme::kNumber.Sized(36), width, spot);
-  return text.node().Add<ShopProductLimitationView>(text);
 }
 
 kit::PlateButton& AddBuyButton(Node& parent, std::string name, Tone tone, Vec2 size, kit::Spot spot) {
@@ -113,7 +103,7 @@ ShopProductView& AddSmallTile(Node& container, bool is_gift) {
   slab.styler.accent_images = {&well};
   if (is_gift) {
     parts.time_limited_offer_timer = &AddOfferTimer(face, {0, -92, anchor::kTop});
-    parts.limitation_view = &AddLimitationText(face, inner, {0, -250, anchor::kTop});
+    parts.limitation_view = &AddLimitationCountdown(buy);
   }
   return slab.node.Add<ShopProductView>(std::move(parts));
 }
@@ -163,7 +153,7 @@ ShopProductView& AddWideTile(Node& container) {
   const Slab slab = AddSlab(container, "Tile", kWideTileSize, kTileRadius);
   kit::PlateButton& buy = AddBuyButton(slab.face, "Buy", Tone::Go, kWideBuyButton, {-170, 74, anchor::kBottomRight});
   ShopProductViewParts parts = AddWideTileParts(slab, buy);
-  parts.limitation_view = &AddLimitationText(slab.face, 260, {-460, 110, anchor::kBottomRight});
+  parts.limitation_view = &AddLimitationCountdown(buy);
   return slab.node.Add<ShopProductView>(std::move(parts));
 }
 
@@ -174,15 +164,12 @@ ShopProductView& AddChestTile(Node& container) {
   ShopProductViewParts parts = AddWideTileParts(slab, buy);
   kit::PlateButton& other =
       AddBuyButton(slab.face, "BuyAlternative", Tone::Neutral, {240, 112}, {-470, 74, anchor::kBottomRight});
-  Text& limitation =
-      kit::AddFittedLabel(slab.face, "", theme::kNumber.Sized(30), 240, {-470, 150, anchor::kBottomRight});
   return slab.node.Add<ShopProductViewBasicChest>(
       std::move(parts),
-      ShopProductViewBasicChest::AlternativeParts{
-          .alternative_purchase_button = other,
-          .alternative_product_price = other.label(),
-          .alternative_purchasable_animation = &other.face().Add<kit::Shine>(),
-          .alternative_limitation_view = &limitation.node().Add<ShopProductLimitationView>(limitation)});
+      ShopProductViewBasicChest::AlternativeParts{.alternative_purchase_button = other,
+                                                  .alternative_product_price = other.label(),
+                                                  .alternative_purchasable_animation = &other.face().Add<kit::Shine>(),
+                                                  .alternative_limitation_view = &AddLimitationCountdown(other)});
 }
 
 ShopSectionTitleView& AddSectionTitle(Node& section) {
@@ -193,6 +180,21 @@ ShopSectionTitleView& AddSectionTitle(Node& section) {
 }
 
 }  // namespace
+
+void AddOriginalPrice(ShopProductViewParts& parts, Node& parent, float size, const kit::Spot& spot) {
+  Node& original = kit::AddRow(parent, 2, spot).SetName("OriginalPrice");
+  const TextStyle style = theme::kNumber.Sized(size);
+  parts.original_price_currency = &kit::AddLabel(original, "", style);
+  parts.original_price_label = &kit::AddLabel(original, "", style);
+  Node& strike = original.AddChild("Strike").SetAnchors({0, 0.5f}, {1, 0.5f}).SetSize(16, size * 0.1f).SetAngle(-6);
+  strike.Add<IgnoreLayout>();
+  strike.Add<Image>(theme::kStop).SetRadius(size * 0.05f).SetOutline(kWhite, 2);
+  parts.original_price_label_go = &original;
+}
+
+ShopProductLimitationView& AddLimitationCountdown(kit::PlateButton& buy) {
+  return buy.label().node().Add<ShopProductLimitationView>(buy.label(), /*owns_text=*/false);
+}
 
 ShopScroll AddShopScroll(Node& parent) {
   ScrollView& scroll = kit::AddLayer(parent, "Scroll").Add<ScrollView>();

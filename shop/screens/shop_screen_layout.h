@@ -5,10 +5,16 @@
 #include "shop/catalogue/shop_display_data.h"
 
 namespace brim {
+namespace kit {
+class PlateButton;
+struct Spot;
+}  // namespace kit
 
 class Node;
 class ScrollView;
+class ShopProductLimitationView;
 class ShopProductView;
+struct ShopProductViewParts;
 class ShopScreenView;
 class ShopSectionView;
 
@@ -27,5 +33,11 @@ ShopSectionView& AddSectionView(Node& section_container, SectionTemplate section
 ShopProductView& AddProductTile(Node& container, ProductTemplate tile_template);
 // A tile by itself, for an offer that shows one product.
 ShopProductView& AddOfferTile(Node& parent);
+
+// The original price at this letter size, struck through, with the currency sign of the price that it stands beside.
+// Fills the parts' original price labels; the row is what shows and hides.
+void AddOriginalPrice(ShopProductViewParts& parts, Node& parent, float size, const kit::Spot& spot);
+// The countdown to the next purchase runs on the buy button, where the price shows, so that a tile has one countdown.
+ShopProductLimitationView& AddLimitationCountdown(kit::PlateButton& buy);
 
 }  // namespace brim

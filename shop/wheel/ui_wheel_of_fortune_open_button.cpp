@@ -17,7 +17,9 @@ constexpr float kBubbleInSeconds = 0.5f;
 constexpr float kBubbleInDelay = 0.5f;
 constexpr float kBubbleOutSeconds = 0.5f;
 constexpr float kBubbleOutDelay = 3.5f;
-constexpr float kBubbleWidth = 300;
+// Beside the button, narrow enough to end before the level path's badges in the middle of the page.
+constexpr float kBubbleWidth = 150;
+constexpr kit::Spot kBubbleSpot{kit::kSideButtonSize.x / 2 - 8, 20};
 
 Image& AddFill(Node& pill) {
   Image& fill = kit::AddLayer(pill, "Fill", Insets::All(6)).Add<Image>(theme::kGold);
@@ -31,8 +33,8 @@ Image& AddFill(Node& pill) {
 UIWheelOfFortuneOpenButton::UIWheelOfFortuneOpenButton()
     : parts_(kit::AddSideButton(node(), "Open", "icons/wheel", Tone::Frame)),
       progress_bar_(AddFill(parts_.pill)),
-      speech_bubble_object_(kit::AddBubble(node(), {270, -20})),
-      speech_bubble_text_(kit::AddParagraph(speech_bubble_object_, "", theme::kBody.Sized(36), kBubbleWidth)) {
+      speech_bubble_object_(kit::AddBubble(node(), kBubbleSpot, kit::BubbleTail::Left)),
+      speech_bubble_text_(kit::AddParagraph(speech_bubble_object_, "", theme::kBody.Sized(30), kBubbleWidth)) {
   speech_bubble_object_.SetActive(false);
   parts_.button.clicked.Add([this] { OnClick_OpenWheelOfFortune(); });
 }

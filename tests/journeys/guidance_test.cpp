@@ -18,6 +18,9 @@
 #include "interface/guidance/ui_advance_highlight_panel.h"
 #include "interface/guidance/ui_simple_highlight_panel.h"
 #include "interface/guidance/ui_tutorial_rv_panel.h"
+#include "interface/hud/game_user_interface_manager.h"
+#include "interface/powerups/ui_power_up_item.h"
+#include "interface/powerups/ui_power_ups_panel.h"
 #include "level/holder/holder_controller.h"
 #include "level/holder/rv_third_stack.h"
 #include "platform/draw/camera.h"
@@ -278,12 +281,12 @@ class ShippedGuidance : public LevelTest {};
 TEST_F(ShippedGuidance, TeachesTheThrowAndThenTheSwap) {
   StartInLevel(1);
   RunUntil([] { return TutorialService::Instance()->IsActive(); }, "the tutorial");
-  EXPECT_TRUE(Sees("Collect 20 to win!"));
+  EXPECT_TRUE(Sees("leave one coin of the next number"));
   EXPECT_FALSE(player_.Throw(0));
   EXPECT_TRUE(player_.Throw(1));
   EXPECT_FALSE(TutorialService::Instance()->IsActive());
   RunFor(1);
-  EXPECT_FALSE(Sees("Collect 20 to win!"));
+  EXPECT_FALSE(Sees("leave one coin of the next number"));
 
   Kill();
   StartInLevel(2);
@@ -298,6 +301,35 @@ TEST_F(ShippedGuidance, TeachesTheThrowAndThenTheSwap) {
   RunFor(0.5);
   EXPECT_FALSE(TutorialService::Instance()->IsActive());
   EXPECT_EQ(CurrentStack(), spare);
+}
+
+// The chain tip of the third level waits for the player, however slowly they read, and lets them play meanwhile.
+TEST_F(ShippedGuidance, TheChainTipStaysUntilThePlayerClosesIt) {
+  StartInLevel(3);
+  Tap("Continue");
+  WaitForText("equal top coins jump together");
+  RunFor(20);
+  EXPECT_TRUE(Sees("equal top coins jump together"));
+  EXPECT_TRUE(player_.Throw(2));
+  player_.Settle();
+  EXPECT_TRUE(Sees("equal top coins jump together"));
+  Tap("Skip");
+  RunFor(1);
+  EXPECT_FALSE(Sees("equal top coins jump together"));
+}
+
+// The bar's locks open from left to right as the player climbs.
+TEST_F(ShippedGuidance, ThePowerUpBarUnlocksFromLeftToRight) {
+  StartInLevel(1);
+  const UIPowerUpsPanel& bar = GameUserInterfaceManager::Instance()->GetPowerUpsPanel();
+  std::vector<std::pair<float, int>> items;
+  for (const EPowerUp type : {EPowerUp::Shuffle, EPowerUp::Magnet, EPowerUp::Hammer, EPowerUp::Cannon}) {
+    const UIPowerUpItem* item = bar.GetPowerUpItem(type);
+    ASSERT_NE(item, nullptr);
+    items.emplace_back(item->node().WorldPosition().x, item->GetBlueprint().required_level);
+  }
+  std::ranges::sort(items);
+  EXPECT_TRUE(std::ranges::is_sorted(items, {}, &std::pair<float, int>::second));
 }
 
 TEST_F(ShippedGuidance, IntroducesTheThirdStackOnTheLevelWhereItFirstAppears) {

@@ -170,6 +170,26 @@ TEST_F(HolderTest, ObeysTheTutorialsStep) {
   EXPECT_EQ(CurrentStack(), "4x1");
 }
 
+// What a tall phone adds to a board that its width limits goes mostly above the board, not into a band over the bar.
+TEST_F(HolderTest, ATallScreensExtraRoomGoesAboveTheBoard) {
+  struct Gaps {
+    float above, below;
+  };
+  const auto gaps = [this](Vec2Int window) {
+    SetWindow(window);
+    Open(". . . . . . / . . . . . . / . . . . . . / . . . . . .");
+    const Vec2 half = Screen::Instance().CanvasSize() / 2.0f;
+    return Gaps{half.y - kLevelDisplayHeight - OnCanvas(LevelPlayer::CellPoint({5, 3})).y,
+                OnCanvas(LevelPlayer::LanePoint(0)).y - (kPowerUpBarHeight - half.y)};
+  };
+  const Gaps reference = gaps({540, 960});
+  const Gaps tall = gaps({540, 1260});
+  const float extra = (tall.above - reference.above) + (tall.below - reference.below);
+  ASSERT_GT(extra, 300);
+  EXPECT_LT(tall.below - reference.below, extra * 0.3f);
+  EXPECT_GT(tall.above - reference.above, extra * 0.7f);
+}
+
 TEST_F(HolderTest, EveryBoardFitsBetweenTheDisplayAndTheBarOnEveryScreen) {
   for (const Vec2Int window : {Vec2Int(540, 960), Vec2Int(540, 1260), Vec2Int(1280, 720)}) {
     for (const Vec2Int size : {Vec2Int(1, 1), Vec2Int(3, 4), Vec2Int(6, 4), Vec2Int(6, 7)}) {

@@ -57,6 +57,48 @@ TEST_F(ShopScreens, ATileGivesItsRewardsToItsContainersInTurn) {
   }
 }
 
+std::vector<std::string> ShownTexts(const Node& node) {
+  std::vector<std::string> texts;
+  if (!node.active_in_hierarchy()) return texts;
+  if (const Text* text = node.Get<Text>(); text && text->IsActiveAndEnabled() && !text->text().empty())
+    texts.push_back(text->text());
+  for (const Node* child : node.children()) std::ranges::move(ShownTexts(*child), std::back_inserter(texts));
+  return texts;
+}
+
+// A gift on its wait shows one countdown, on its button, and that one keeps counting.
+TEST_F(ShopScreens, AGiftOnItsWaitShowsOneCountdownThatKeepsCounting) {
+  OpenShop(FilesWith(R"({"a": {"productID": "a", "BuyMethod": "FREE",
+                               "purchaseLimitationsData": {"repeatPurchaseStrategy": "OnePerDay"}}})"));
+  Check();
+  for (const ProductTemplate kind : {ProductTemplate::Gift, ProductTemplate::Bundle}) {
+    ShopProductView& view = AddProductTile(root().AddChild("Tiles"), kind);
+    view.Init(&Named("a"), nullptr);
+    if (!Named("a").HasEverBeenPurchased()) view.parts().purchase_button.Click();
+    Step(2);
+    RunFor(3.2);
+    const std::string countdown = Named("a").GetPurchaseLimitationInfoText();
+    ASSERT_FALSE(countdown.empty());
+    std::vector<std::string> clocks;
+    std::ranges::copy_if(ShownTexts(view.node()), std::back_inserter(clocks),
+                         [](const std::string& text) { return text.find(':') != std::string::npos; });
+    EXPECT_EQ(clocks, std::vector<std::string>{countdown}) << static_cast<int>(kind);
+    EXPECT_EQ(view.parts().product_price.text(), countdown);
+  }
+}
+
+TEST_F(ShopScreens, TheOriginalPriceBorrowsTheCurrencySignOfThePrice) {
+  for (const auto& [price, sign] :
+       std::vector<std::pair<std::string_view, CurrencySign>>{{"$1.99", {"$", true}},
+                                                              {"1,99 €", {"€", false}},
+                                                              {"CHF 12.00", {"CHF", true}},
+                                                              {"1 234,50 kr", {"kr", false}},
+                                                              {"1.99", {}},
+                                                              {"", {}}}) {
+    EXPECT_EQ(CurrencySignOf(price), sign) << price;
+  }
+}
+
 // Unbound, a tile ignores refreshes and presses; a product without rewards has no amount to show.
 TEST_F(ShopScreens, ATileWithoutAProductOrRewardsShowsNothingAndBuysNothing) {
   OpenShop(FilesWith(R"({"a": {"productID": "a", "BuyMethod": "FREE",

@@ -1,6 +1,7 @@
 #include "interface/framework/floating_texts/floating_text.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/camera/camera_manager.h"
 #include "core/camera/face_to_camera.h"
@@ -25,6 +26,9 @@ constexpr float kComboRise = 200;
 constexpr float kScreenRise = 250;
 constexpr float kWorldRise = 2;
 constexpr float kSideMargin = 24;
+constexpr float kCeilingMargin = 12;
+// A combo text that a newer one of the same chain replaces leaves quickly, so the two never overlap.
+constexpr float kReplacedFadeSeconds = 0.12f;
 
 constexpr TextStyle kComboStyle = theme::kBanner.Sized(112);
 constexpr TextStyle kScreenStyle = theme::kHeading.Sized(64);
@@ -44,6 +48,23 @@ constexpr ComboColors kComboColors[] = {
 struct TextLayer {
   Ref<Node> node;
 };
+
+struct TextCeiling {
+  Ref<Node> node;
+};
+
+// The combo text shown last, while it is out of its pool.
+struct LatestCombo {
+  Ref<ComboFloatingTextComponent> text;
+};
+
+// The highest point of `parent` at which a text this tall may start and still end its rise below the ceiling.
+std::optional<float> HighestStart(const Node& parent, float text_height, float rise) {
+  const Node* ceiling = Engine::Global<TextCeiling>().node.get();
+  if (!ceiling || !ceiling->active_in_hierarchy()) return std::nullopt;
+  const Vec3 lower_edge = ceiling->ToWorld({0, ceiling->LocalRect().min.y, 0});
+  return parent.ToLocal(lower_edge).y - kCeilingMargin - text_height / 2 - rise;
+}
 
 class KillFloatingTextCoroutine final : public ACoroutine {
  public:
@@ -84,6 +105,8 @@ Node& FloatingTextsParent() {
   return *layer;
 }
 
+void SetFloatingTextCeiling(Node& node) { Engine::Global<TextCeiling>().node = node; }
+
 void RegisterFloatingTextTemplates() {
   using enum EPoolId;
   RegisterPoolTemplate<ComboFloatingTextComponent>(ComboFloatingText);
@@ -123,14 +146,31 @@ ComboFloatingTextComponent::ComboFloatingTextComponent()
 void ComboFloatingTextComponent::Play(std::string_view text, int combo_counter) {
   const auto& [top, bottom] = kComboColors[std::max(combo_counter - 1, 0) % std::ssize(kComboColors)];
   main_text().SetText(text).SetColor(kWhite).SetGradient(top, bottom);
+  Ref<ComboFloatingTextComponent>& latest = Engine::Global<LatestCombo>().text;
+  if (latest && latest.get() != this) latest->FadeAway();
+  latest = *this;
   PopUp(FloatingTextsParent(), Vec2(0), kComboRise);
+}
+
+void ComboFloatingTextComponent::FadeAway() {
+  const TweenId id(*this, "Replaced");
+  tween::Kill(id);
+  tween::Fade(main_text(), 0, kReplacedFadeSeconds).SetId(id);
+}
+
+void ComboFloatingTextComponent::OnRecycle() {
+  tween::Kill(TweenId(*this, "Replaced"));
+  AFloatingTextComponent::OnRecycle();
 }
 
 void ScreenFloatingTextComponent::Play(std::string_view text, Vec2 canvas_point, Color color) {
   main_text().SetText(text).SetColor(color);
   Node& parent = FloatingTextsParent();
-  const float reach = std::max(0.0f, (parent.Size().x - main_text().PreferredSize().x) / 2 - kSideMargin);
-  PopUp(parent, {std::clamp(canvas_point.x, -reach, reach), canvas_point.y}, kScreenRise);
+  const Vec2 size = main_text().PreferredSize();
+  const float reach = std::max(0.0f, (parent.Size().x - size.x) / 2 - kSideMargin);
+  float y = canvas_point.y;
+  if (const std::optional<float> highest = HighestStart(parent, size.y, kScreenRise)) y = std::min(y, *highest);
+  PopUp(parent, {std::clamp(canvas_point.x, -reach, reach), y}, kScreenRise);
 }
 
 WorldFloatingTextComponent::WorldFloatingTextComponent()

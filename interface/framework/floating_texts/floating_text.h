@@ -26,6 +26,10 @@ Node& FloatingTextsParent();
 
 void RegisterFloatingTextTemplates();
 
+// While this node lives, screen texts end their rise below its lower edge: the level's display sets it, so that an
+// earned-coins text from the board's far row does not land on the moves and goals.
+void SetFloatingTextCeiling(Node& node);
+
 class AFloatingTextComponent : public Component, public IPoolableCallback {
  public:
   EPoolId GetPoolId() const { return pool_id_; }
@@ -56,8 +60,14 @@ class ComboFloatingTextComponent final : public AFloatingTextComponent {
  public:
   ComboFloatingTextComponent();
 
-  // Rises from the middle of the screen. `combo_counter`, from 1 on, picks the colours.
+  // Rises from the middle of the screen. `combo_counter`, from 1 on, picks the colours. The combo text shown before,
+  // while it still rises, fades away where it is.
   void Play(std::string_view text, int combo_counter);
+
+  void OnRecycle() override;
+
+ private:
+  void FadeAway();
 };
 
 class ScreenFloatingTextComponent final : public AFloatingTextComponent {

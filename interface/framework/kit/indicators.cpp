@@ -11,8 +11,9 @@ constexpr float kBubbleTail = 30;
 
 // The fill is never narrower than it is tall, so that its ends stay round: it starts in a track that is shorter by one
 // height and is that much wider than its share of it.
-Node& AddBarFill(Node& bar, Tone tone, float height) {
-  bar.Add<Image>(theme::PaletteOf(Tone::Night).base).SetRadius(Image::kRound).SetOutline(theme::kInk, 5);
+Node& AddBarFill(Node& bar, Tone tone, float height, Track track) {
+  const Color groove = track == Track::Pale ? theme::kCream : theme::PaletteOf(Tone::Night).base;
+  bar.Add<Image>(groove).SetRadius(Image::kRound).SetOutline(theme::kInk, 5);
   const Palette palette = theme::PaletteOf(tone);
   Node& fill = AddLayer(bar, "Track", {height / 2, kBarRim, height / 2, kBarRim}).AddChild("Fill");
   fill.SetSize(height - 2 * kBarRim, 0).Add<Image>().SetRadius(Image::kRound).SetGradient(palette.light, palette.base);
@@ -70,8 +71,8 @@ Badge AddTag(Node& parent, std::string_view text, Tone tone, Spot spot) {
   return {node, AddLabel(node, text, {36, kWhite, palette.edge})};
 }
 
-ProgressBar::ProgressBar(Tone tone, float height)
-    : fill_(AddBarFill(node(), tone, height)),
+ProgressBar::ProgressBar(Tone tone, float height, Track track)
+    : fill_(AddBarFill(node(), tone, height, track)),
       label_(AddLabel(node(), "", theme::kNumber.Sized(height * 0.64f), {0, 2})) {
   SetValue(0);
 }
@@ -81,8 +82,8 @@ void ProgressBar::SetValue(float value) {
   fill_.SetAnchors({0, 0}, {value_, 1}).SetActive(value_ > 0);
 }
 
-ProgressBar& AddProgressBar(Node& parent, Vec2 size, Tone tone, Spot spot) {
-  return AddNode(parent, "Progress", size, spot).Add<ProgressBar>(tone, size.y);
+ProgressBar& AddProgressBar(Node& parent, Vec2 size, Tone tone, Spot spot, Track track) {
+  return AddNode(parent, "Progress", size, spot).Add<ProgressBar>(tone, size.y, track);
 }
 
 void RewardItem::Show(const Sprite& sprite, std::string_view amount_text) const {
@@ -99,12 +100,18 @@ RewardItem AddRewardItem(Node& parent, const Sprite& sprite, std::string_view am
 
 Image& AddPlusSign(Node& parent, float size, Spot spot) { return AddIcon(parent, "icons/plus", size, spot); }
 
-Node& AddBubble(Node& parent, Spot spot) {
-  spot.y += kBubbleTail;
-  Node& bubble = AddNode(parent, "Bubble", {}, spot).SetPivot(anchor::kBottom);
+Node& AddBubble(Node& parent, Spot spot, BubbleTail tail) {
+  const bool is_left = tail == BubbleTail::Left;
+  (is_left ? spot.x : spot.y) += kBubbleTail;
+  Node& bubble = AddNode(parent, "Bubble", {}, spot).SetPivot(is_left ? anchor::kLeft : anchor::kBottom);
   bubble.Add<Image>(theme::kCream).SetRadius(40).SetOutline(theme::kInk, 6);
   bubble.Add<Row>(LineOptions{.spacing = 12, .padding = {32, 22, 32, 26}, .fit = true, .fit_across = true});
-  AddIcon(bubble, "ui/bubble_tail", 64, {0, -kBubbleTail + 6, anchor::kBottom}).node().Add<IgnoreLayout>();
+  const Spot tail_spot =
+      is_left ? Spot{-kBubbleTail + 6, 0, anchor::kLeft} : Spot{0, -kBubbleTail + 6, anchor::kBottom};
+  Node& tip = AddIcon(bubble, "ui/bubble_tail", 64, tail_spot).node();
+  tip.Add<IgnoreLayout>();
+  // The art points down.
+  if (is_left) tip.SetAngle(-90);
   return bubble;
 }
 

@@ -30,9 +30,12 @@ UINotificationPin& AddPin(Node& parent, Spot spot = kBadgeCorner);
 // A small slanted sticker: "BEST VALUE", "x2".
 Badge AddTag(Node& parent, std::string_view text, Tone tone = Tone::Stop, Spot spot = {});
 
+// The empty part of a bar: dark like a groove, or pale, which reads better as empty on a bright tile.
+enum class Track { Dark, Pale };
+
 class ProgressBar : public Component {
  public:
-  ProgressBar(Tone tone, float height);
+  ProgressBar(Tone tone, float height, Track track = Track::Dark);
 
   float value() const { return value_; }
   // Clamped to 0..1.
@@ -45,7 +48,7 @@ class ProgressBar : public Component {
   Node& fill_;
   Text& label_;
 };
-ProgressBar& AddProgressBar(Node& parent, Vec2 size, Tone tone = Tone::Go, Spot spot = {});
+ProgressBar& AddProgressBar(Node& parent, Vec2 size, Tone tone = Tone::Go, Spot spot = {}, Track track = Track::Dark);
 
 // A picture with its amount over its foot. Put several into a row, with AddPlusSign between them if they add up.
 struct RewardItem {
@@ -58,7 +61,9 @@ struct RewardItem {
 RewardItem AddRewardItem(Node& parent, const Sprite& sprite, std::string_view amount, float size = 180, Spot spot = {});
 Image& AddPlusSign(Node& parent, float size = 76, Spot spot = {});
 
+// Where a bubble's tail points: down from below it, or left from its left side.
+enum class BubbleTail { Down, Left };
 // A cream speech bubble that grows around a row of children; its tail's tip is on the spot.
-Node& AddBubble(Node& parent, Spot spot = {});
+Node& AddBubble(Node& parent, Spot spot = {}, BubbleTail tail = BubbleTail::Down);
 
 }  // namespace brim::kit

@@ -1,5 +1,6 @@
 #include "interface/hud/goals/ui_goal_panel_layout.h"
 
+#include "interface/framework/floating_texts/floating_text.h"
 #include "interface/framework/kit/kit.h"
 #include "interface/hud/goals/goal_items.h"
 #include "interface/hud/goals/ui_moves_panel.h"
@@ -76,6 +77,7 @@ GoalPanelLayout BuildGoalPanelLayout(Node& screen) {
 
   Node& card_node = kit::AddNode(safe_area, "Card", {}, {0, kCardTop, anchor::kTop}).SetPivot(anchor::kTop);
   const auto card = AddSlab(card_node, 56, kLip);
+  SetFloatingTextCeiling(card.outline.node());
   Node& face = card.background.node();
   UIMovesPanel& moves = AddMoves(face, vignette);
 

@@ -15,6 +15,7 @@
 #include "level/effects/reward_particles.h"
 #include "platform/animation/animator.h"
 #include "platform/draw/image.h"
+#include "platform/draw/text.h"
 #include "tests/support/level_test.h"
 
 namespace brim {
@@ -237,6 +238,51 @@ TEST_F(HudTest, AChainOfMergesShowsItsCombo) {
   Hold("0x2");
   ASSERT_TRUE(player_.Throw(1));
   WaitForText("x2 COMBO");
+}
+
+// Each combo text of a chain rises from the middle; the one before it fades where it is instead of lying under it.
+TEST_F(HudTest, ACombosTextMakesWayForTheNextOne) {
+  Open(kRoomyBoard);
+  auto take = [] {
+    return &PoolService::Instance()->Spawn<ComboFloatingTextComponent>(EPoolId::ComboFloatingText,
+                                                                       FloatingTextsParent());
+  };
+  ComboFloatingTextComponent* first = take();
+  first->Play("x2 COMBO", 1);
+  RunFor(0.3);
+  const Vec3 first_at = first->node().position();
+  ComboFloatingTextComponent* second = take();
+  second->Play("x3 COMBO", 2);
+  RunFor(0.2);
+  EXPECT_EQ(first->main_text().alpha(), 0);
+  EXPECT_EQ(second->main_text().alpha(), 1);
+  EXPECT_GT(first->node().position().y, first_at.y) << "the first goes on rising where it was";
+  EXPECT_EQ(first->node().position().x, first_at.x);
+
+  // Back from its pool, a text shows fully again.
+  PoolService::Instance()->Recycle(EPoolId::ComboFloatingText);
+  ComboFloatingTextComponent* again = take();
+  again->Play("x2 COMBO", 1);
+  RunFor(0.2);
+  EXPECT_EQ(again->main_text().alpha(), 1);
+}
+
+// An earned-coins text from the far row ends its rise under the level display, not on its moves and goals.
+TEST_F(HudTest, AnEarnedCoinsTextStaysUnderTheLevelDisplay) {
+  Open(kRoomyBoard);
+  const Node& card = goals().card.outline.node();
+  const Node& parent = FloatingTextsParent();
+  const float display_bottom = parent.ToLocal(card.ToWorld({0, card.LocalRect().min.y, 0})).y;
+  for (const float start : {display_bottom + 100, display_bottom - 100, display_bottom - 900}) {
+    ShowFloatingText("+13", {0, start});
+    RunFor(2);
+    const Node& text = *parent.children().back();
+    const float top = text.position().y + text.Get<Text>()->PreferredSize().y / 2;
+    EXPECT_LT(top, display_bottom) << start;
+    if (start < display_bottom - 600) {
+      EXPECT_NEAR(text.position().y, start + 250, 1) << "a low text rises in full";
+    }
+  }
 }
 
 TEST_F(HudTest, AFloatingTextTakenAgainIsNotCutShortByItsFirstUse) {
