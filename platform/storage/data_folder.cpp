@@ -31,6 +31,10 @@ std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
   if (!Exists(name)) return std::nullopt;
+  if (const std::uintmax_t size = SizeOf(name); size > kLargestFile) {
+    SetAside(name, fmt::format("{} holds {} bytes, more than any of the game's files", name, size));
+    return std::nullopt;
+  }
   std::optional<std::string> bytes = files_->Read(path_ / name);
   if (!bytes) SetAside(name, fmt::format("{} cannot be read", name));
   return bytes;
@@ -38,7 +42,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 
 bool DataFolder::ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read) {
   try {
-    const JsonReader json = JsonReader::Parse(Read(name).value_or(""), std::string(name));
+    const JsonReader json = JsonReader::ParseStored(Read(name).value_or(""), std::string(name));
     if (json.exists()) read(json);
     return json.exists();
   } catch (const JsonError& error) {

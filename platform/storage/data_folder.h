@@ -18,6 +18,11 @@ class JsonReader;
 
 class DataFolder {
  public:
+  // No file of the player's comes near it: the save is under a kilobyte, and the stored settings of a long-time player,
+  // race records and the remote settings' copy included, a few dozen. A file larger than this is damage, such as the
+  // huge, empty file that a broken file system can leave, and is set aside without being read.
+  static constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
+
   static DataFolder& Instance();
 
   // The engine's folder.
@@ -29,10 +34,11 @@ class DataFolder {
   bool Exists(std::string_view name) const;
   // 0 for a missing file.
   std::uintmax_t SizeOf(std::string_view name) const;
-  // None when the file is missing, or unreadable and now set aside.
+  // None when the file is missing, or unreadable or too large and now set aside.
   std::optional<std::string> Read(std::string_view name);
   // Hands the parsed file to `read`. False when it is missing, blank or null, and when parsing or `read` throws a
-  // JsonError, which sets the file aside; so let `read` assign its result last.
+  // JsonError, which sets the file aside; so let `read` assign its result last. A null member counts as damage
+  // (JsonReader::ParseStored).
   bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read);
 
   // Replaces the whole file; on failure the old one stays.

@@ -20,7 +20,7 @@ StoredSettings::StoredSettings() : folder_(DataFolder::Instance()) {
     decltype(values_) values;
     for (const auto& [key, value] : json["ints"].Members()) values[key] = value.Int();
     // JSON has no infinity or NaN; they are written as null.
-    for (const auto& [key, value] : json["floats"].Members()) values[key] = value.Float(0);
+    for (const auto& [key, value] : json["floats"].Members()) values[key] = value.IsNull() ? 0 : value.Float();
     for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
     values_ = std::move(values);
   });
