@@ -1,7 +1,5 @@
 #include "platform/storage/data_folder.h"
 
-#include <vector>
-
 #include "platform/engine.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/json.h"
@@ -78,6 +76,7 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
   }
   LogError("{}. It was set aside as {}.", reason, aside);
   stuck_.erase(std::string(name));
+  if (Exists(aside)) set_aside_.push_back({std::string(name), std::move(aside)});
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brim {
 
@@ -52,11 +53,19 @@ class DataFolder {
   // Deletes every file directly in the folder.
   void Clear();
 
+  struct SetAsideFile {
+    std::string name;
+    std::string aside;
+  };
+  // The files set aside so far in this run, in that order, so that the player can be told.
+  const std::vector<SetAsideFile>& set_aside() const { return set_aside_; }
+
  private:
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
   // Damaged files that could not be moved yet.
   std::set<std::string, std::less<>> stuck_;
+  std::vector<SetAsideFile> set_aside_;
 };
 
 }  // namespace brim

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 
+#include "interface/framework/widgets/set_aside_notice.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
 #include "platform/storage/stored_settings.h"
@@ -100,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{kPurchases, R"(\["com\.torvexa\.brimtower\.no_ads"\])", "null"},
                     Case{kPurchases, R"("com.torvexa.brimtower.no_ads")", "null"}),
     NameOfCase);
+
+using SetAsideNoticeTest = GameTest;
+
+TEST_F(SetAsideNoticeTest, TheFirstScreenSaysOnceWhereTheUnreadableSaveWasKept) {
+  WriteFile(fs::path(config().data_folder) / kSave, R"({"Level": null, "Currency": 5000})");
+  Start();
+  log_.TakeErrors(kSave);
+  EXPECT_TRUE(Sees("Your saved game could not be read.\nIt was kept as player_data.json.damaged."));
+  RunFor(SetAsideNotice::kShowSeconds + 1);
+  EXPECT_FALSE(Sees("could not be read"));
+  Random random(1);
+  EXPECT_TRUE(FindWayBack(*this, random));
+  Restart();
+  EXPECT_FALSE(Sees("could not be read"));
+}
 
 class HugeFileTest : public GameTest, public testing::WithParamInterface<std::string_view> {};
 
