@@ -98,15 +98,6 @@ std::vector<int> ABTestManager::Amounts(std::string P::*field) const {
   return GetIntArrayFromUnderscoreSeparatedValues(local_parameters_.*field);
 }
 
-std::vector<float> ABTestManager::Factors(std::string P::*field) const {
-  if (const std::optional<ConfigValue> remote = ServerValue(field)) {
-    std::vector<float> values = GetFloatArrayFromUnderscoreSeparatedValues(remote->text, kUnreadableListElement);
-    if (std::ranges::none_of(values, [](float value) { return value < 0; })) return values;
-    RefuseBelowZero(field, remote->text);
-  }
-  return GetFloatArrayFromUnderscoreSeparatedValues(local_parameters_.*field, kUnreadableListElement);
-}
-
 void ABTestManager::RefuseBelowZero(RemoteSetting::Field field, std::string_view text) const {
   const std::string_view key = KeyOf(field);
   const auto refused = refused_.find(key);

@@ -27,7 +27,7 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   // What a reader falls back on when the server's text does not parse.
   ABTestParameters& local_parameters() { return local_parameters_; }
 
-  std::vector<float> RvEolMultiplierValues() const { return Factors(&P::rv_eol_multiplier_values); }
+  std::vector<float> RvEolMultiplierValues() const { return Floats(&P::rv_eol_multiplier_values); }
   int RvEolMultiplierLevelAppearance() const { return Value(&P::rv_eol_multiplier_level_appearance); }
   int StartingCoins() const { return Amount(&P::starting_coins); }
   int CoinOnWin() const { return Amount(&P::coin_on_win); }
@@ -86,11 +86,10 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   std::string Value(std::string P::*field) const;
   std::vector<int> Ints(std::string P::*field) const;
   std::vector<float> Floats(std::string P::*field) const;
-  // For what can only be a reward, a price, a count or a factor of a reward, where a negative number from the server
-  // would take from the player: the server's value only when no number of it is below 0, else the shipped one.
+  // For what can only be a reward, a price or a count, where a negative number from the server would take from the
+  // player: the server's value only when no number of it is below 0, else the shipped one.
   int Amount(int P::*field) const;
   std::vector<int> Amounts(std::string P::*field) const;
-  std::vector<float> Factors(std::string P::*field) const;
   // Logged once for each key and text, since some of these are read every frame.
   void RefuseBelowZero(RemoteSetting::Field field, std::string_view text) const;
 

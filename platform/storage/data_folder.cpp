@@ -66,9 +66,14 @@ bool DataFolder::Append(std::string_view name, std::string_view bytes) { return 
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) { return files_->Rename(path_ / from, path_ / to); }
 
-bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
+std::string DataFolder::FreeAsideName(std::string_view name) const {
   std::string aside = fmt::format("{}.damaged", name);
   for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", name, copy);
+  return aside;
+}
+
+bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
+  std::string aside = FreeAsideName(name);
   if (Exists(name) && !Rename(name, aside)) {
     LogError("{}. It could not be set aside, and will not be overwritten.", reason);
     stuck_.emplace(name);
@@ -77,6 +82,18 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
   LogError("{}. It was set aside as {}.", reason, aside);
   stuck_.erase(std::string(name));
   if (Exists(aside)) set_aside_.push_back({std::string(name), std::move(aside)});
+  return true;
+}
+
+bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
+  std::string aside = FreeAsideName(name);
+  const std::optional<std::string> bytes = SizeOf(name) <= kLargestFile ? files_->Read(path_ / name) : std::nullopt;
+  if (!bytes || !Write(aside, *bytes)) {
+    LogError("{}. No copy of {} could be kept.", reason, name);
+    return false;
+  }
+  LogError("{}. A copy of {} was kept as {}.", reason, name, aside);
+  set_aside_.push_back({std::string(name), std::move(aside)});
   return true;
 }
 

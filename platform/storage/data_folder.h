@@ -50,6 +50,9 @@ class DataFolder {
   // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on. Until that has worked, the
   // file is not written to.
   bool SetAside(std::string_view name, std::string_view reason);
+  // Copies the file, as it is now, to the first free one of those names, for a file of which only a part is damaged
+  // and the rest still in use. False, with a logged error, when there is nothing to copy or no room.
+  bool KeepCopy(std::string_view name, std::string_view reason);
   // Deletes every file directly in the folder.
   void Clear();
 
@@ -61,6 +64,8 @@ class DataFolder {
   const std::vector<SetAsideFile>& set_aside() const { return set_aside_; }
 
  private:
+  std::string FreeAsideName(std::string_view name) const;
+
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
   // Damaged files that could not be moved yet.

@@ -58,6 +58,11 @@ void StoredSettings::Set(std::string_view key, Value value) {
   changed_ = true;
 }
 
+void StoredSettings::KeepDamagedCopy(std::string_view reason) {
+  if (has_kept_copy_) return LogError("{}", reason);
+  has_kept_copy_ = folder_.KeepCopy(kFileName, reason);
+}
+
 void StoredSettings::DeleteKey(std::string_view key) {
   if (values_.erase(std::string(key)) > 0) changed_ = true;
 }

@@ -21,9 +21,8 @@ std::optional<DateTime> ReadDate(const StoredSettings& settings, std::string_vie
   return date;
 }
 
-std::optional<DailyRewardsSlotStates> ReadSlotStates(const StoredSettings& settings) {
-  const std::string text = settings.GetString(DailyRewardsDay::kSlotStatesLabel);
-  return TryReadJson(text, std::string(DailyRewardsDay::kSlotStatesLabel), [](const JsonReader& json) {
+std::optional<DailyRewardsSlotStates> ReadSlotStates(StoredSettings& settings) {
+  return settings.ReadRecord(DailyRewardsDay::kSlotStatesLabel, [](const JsonReader& json) {
     const std::vector<JsonReader> items = json.Items();
     json.Expect(items.size() == kDailyRewardsSlotCount, "five slot states");
     DailyRewardsSlotStates states{};

@@ -66,7 +66,6 @@ TEST_F(RemoteSettingsTest, ARewardPriceOrCountBelowZeroGivesWayToTheShippedValue
                             {"boosters_prices", "225_-5"},
                             {"spinning_wheel_increment", "-5"},
                             {"rating_popup_recurring_appearance", "5_0"},
-                            {"rv_eol_multiplier_values", "2_-1.5"},
                             {"rv_eol_multiplier_level_appearance", "-1"}}});
   const ABTestParameters& shipped = settings().ShippedParameters();
   for (int read = 0; read < 2; ++read) {
@@ -77,12 +76,11 @@ TEST_F(RemoteSettingsTest, ARewardPriceOrCountBelowZeroGivesWayToTheShippedValue
     EXPECT_EQ(settings().GoldenPotDurationAfterTrigger(), shipped.golden_pot_duration_after_trigger);
     EXPECT_THAT(settings().BoostersPrices(), ElementsAre(225, 345, 285, 375));
     EXPECT_THAT(settings().SpinningWheelIncrement(), ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50));
-    EXPECT_THAT(settings().RvEolMultiplierValues(), ElementsAre(1.5f, 2, 2.5f, 3));
   }
   // Once for each, by its key.
   for (const std::string_view key : {"coin_on_win", "refill_price", "coins_race_number_of_levels",
                                      "all_event_icon_display_levels", "golden_pot_duration_after_trigger",
-                                     "boosters_prices", "spinning_wheel_increment", "rv_eol_multiplier_values"}) {
+                                     "boosters_prices", "spinning_wheel_increment"}) {
     EXPECT_EQ(log_.TakeErrors(fmt::format("Remote setting {}:", key)), 1) << key;
   }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 
+#include "core/player/player_service.h"
 #include "interface/framework/widgets/set_aside_notice.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
@@ -101,6 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{kPurchases, R"(\["com\.torvexa\.brimtower\.no_ads"\])", "null"},
                     Case{kPurchases, R"("com.torvexa.brimtower.no_ads")", "null"}),
     NameOfCase);
+
+using DamagedRecordTest = GameTest;
+
+// A race's record is one value of the stored settings: a copy of the file keeps it, and the other values stay in use.
+TEST_F(DamagedRecordTest, KeepsACopyOfTheSettingsAndTheRestOfThem) {
+  const PlayerData player = SaveOf(StartingPlayer::Middle);
+  PrepareSave(player);
+  Start();
+  RunFor(3);
+  Quit();
+  const fs::path file = fs::path(config().data_folder) / kSettings;
+  const std::string good = ReadFile(file);
+  const std::string_view member = R"(\"IsParticipating\":true,\"IsLocked\")";
+  ASSERT_NE(good.find(member), std::string::npos) << good;
+  std::string text = good;
+  text.replace(text.find(member), member.size(), R"(\"IsParticipating\":null,\"IsLocked\")");
+  WriteFile(file, text);
+
+  Start();
+  EXPECT_EQ(ReadFile(fs::path(config().data_folder) / "stored_settings.json.damaged"), text);
+  EXPECT_GE(log_.TakeErrors("RACE_SOLO_STATE_DATA"), 1);
+  EXPECT_TRUE(Sees("It was kept as stored_settings.json.damaged."));
+  Random random(1);
+  EXPECT_TRUE(FindWayBack(*this, random));
+  // The flag of the first start is still read, so the balance is not replaced by the starting coins.
+  EXPECT_EQ(PlayerService::Instance()->GetCurrency(), player.currency);
+}
 
 using SetAsideNoticeTest = GameTest;
 

@@ -60,6 +60,7 @@ TEST_F(DailyRewardsDays, WhatCannotBeReadBackIsLoggedAndStartsAfresh) {
     EXPECT_EQ(day.next_claim_time, morning_);
   }
   EXPECT_EQ(log_.TakeErrors("holds no date"), 5);
+  EXPECT_EQ(log_.TakeErrors("DailyRewards_SlotStates"), 3);
 }
 
 TEST_F(DailyRewardsDays, EachClaimOpensTheNextAndTheLastOpensNothing) {
