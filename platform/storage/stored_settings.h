@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "platform/storage/json.h"

@@ -78,9 +78,9 @@ TEST_F(RemoteSettingsTest, ARewardPriceOrCountBelowZeroGivesWayToTheShippedValue
     EXPECT_THAT(settings().SpinningWheelIncrement(), ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50));
   }
   // Once for each, by its key.
-  for (const std::string_view key : {"coin_on_win", "refill_price", "coins_race_number_of_levels",
-                                     "all_event_icon_display_levels", "golden_pot_duration_after_trigger",
-                                     "boosters_prices", "spinning_wheel_increment"}) {
+  for (const std::string_view key :
+       {"coin_on_win", "refill_price", "coins_race_number_of_levels", "all_event_icon_display_levels",
+        "golden_pot_duration_after_trigger", "boosters_prices", "spinning_wheel_increment"}) {
     EXPECT_EQ(log_.TakeErrors(fmt::format("Remote setting {}:", key)), 1) << key;
   }
 

@@ -85,22 +85,20 @@ std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, DamagedMemberTest,
-    testing::Values(Case{kSave, R"("Level":39)", R"("Level":null)"},
-                    Case{kSave, R"("Currency":2600)", R"("Currency":null)"},
-                    Case{kSave, R"("Currency":2600)", R"("Currency":"2600")"},
-                    Case{kSave, R"("Lives":3)", R"("Lives":[3])"},
-                    Case{kSave, R"("SoundState":true)", R"("SoundState":null)"},
-                    Case{kSave, R"("Amount":1)", R"("Amount":null)"},
-                    Case{kSave, R"("\$values":\[[^\]]*\])", R"("$$values":null)"},
-                    // The file says null until the first power-up is granted.
-                    Case{kSave, R"("Products":\{[^}]*\}\]\})", R"("Products":null)", false},
-                    Case{kSettings, R"("ints":\{[^}]*\})", R"("ints":null)"},
-                    Case{kSettings, R"("First_Launch_PlayerService":1)", R"("First_Launch_PlayerService":null)"},
-                    Case{kSettings, R"("unlimited_lives_end_time":"[^"]*")", R"("unlimited_lives_end_time":5)"},
-                    // Infinity and NaN are written as null.
-                    Case{kSettings, R"("VORN_RP_CumulatedPlayTime":12.5)", R"("VORN_RP_CumulatedPlayTime":null)", false},
-                    Case{kPurchases, R"(\["com\.torvexa\.brimtower\.no_ads"\])", "null"},
-                    Case{kPurchases, R"("com.torvexa.brimtower.no_ads")", "null"}),
+    testing::Values(
+        Case{kSave, R"("Level":39)", R"("Level":null)"}, Case{kSave, R"("Currency":2600)", R"("Currency":null)"},
+        Case{kSave, R"("Currency":2600)", R"("Currency":"2600")"}, Case{kSave, R"("Lives":3)", R"("Lives":[3])"},
+        Case{kSave, R"("SoundState":true)", R"("SoundState":null)"}, Case{kSave, R"("Amount":1)", R"("Amount":null)"},
+        Case{kSave, R"("\$values":\[[^\]]*\])", R"("$$values":null)"},
+        // The file says null until the first power-up is granted.
+        Case{kSave, R"("Products":\{[^}]*\}\]\})", R"("Products":null)", false},
+        Case{kSettings, R"("ints":\{[^}]*\})", R"("ints":null)"},
+        Case{kSettings, R"("First_Launch_PlayerService":1)", R"("First_Launch_PlayerService":null)"},
+        Case{kSettings, R"("unlimited_lives_end_time":"[^"]*")", R"("unlimited_lives_end_time":5)"},
+        // Infinity and NaN are written as null.
+        Case{kSettings, R"("VORN_RP_CumulatedPlayTime":12.5)", R"("VORN_RP_CumulatedPlayTime":null)", false},
+        Case{kPurchases, R"(\["com\.torvexa\.brimtower\.no_ads"\])", "null"},
+        Case{kPurchases, R"("com.torvexa.brimtower.no_ads")", "null"}),
     NameOfCase);
 
 using DamagedRecordTest = GameTest;

@@ -34,8 +34,8 @@ constexpr float kLeaveSeconds = 0.4f;
 
 std::string SetAsideNotice::TextFor(const std::vector<DataFolder::SetAsideFile>& files) {
   if (files.empty()) return {};
-  const auto save = std::ranges::find(files, fmt::format("{}.json", CommonTypes::PLAYER_DATA_KEY),
-                                      &DataFolder::SetAsideFile::name);
+  const auto save =
+      std::ranges::find(files, fmt::format("{}.json", CommonTypes::PLAYER_DATA_KEY), &DataFolder::SetAsideFile::name);
   if (save != files.end()) return fmt::format("Your saved game could not be read.\nIt was kept as {}.", save->aside);
   return fmt::format("Some of your progress could not be read.\nIt was kept as {}.", files.front().aside);
 }
@@ -60,7 +60,10 @@ Routine SetAsideNotice::Speak() {
   Node& safe = kit::AddSafeArea(node());
   Node& line = kit::AddNode(safe, "SetAsideNotice", {kWidth, 0}, {0, -kFromTop - kSlide, anchor::kTop});
   line.SetPivot(anchor::kTop);
-  line.Add<Image>(theme::kCream).SetRadius(40).SetOutline(theme::kInk, 6).SetShadow(theme::kInk.WithAlpha(0.3f), {0, -8});
+  line.Add<Image>(theme::kCream)
+      .SetRadius(40)
+      .SetOutline(theme::kInk, 6)
+      .SetShadow(theme::kInk.WithAlpha(0.3f), {0, -8});
   line.Add<Row>(LineOptions{.padding = {36, 30, 36, 30}, .fit_across = true});
   kit::AddParagraph(line, text, kStyle, kTextWidth);
   // A tap puts it away sooner.
