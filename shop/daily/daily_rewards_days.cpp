@@ -1,6 +1,7 @@
 #include "shop/daily/daily_rewards_days.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/log.h"
 #include "platform/storage/json.h"
@@ -40,7 +41,9 @@ std::optional<DailyRewardsSettings> ParseDailyRewardsSettings(std::string_view t
     const JsonReader json = JsonReader::Parse(text, std::string(source));
     DailyRewardsSettings settings;
     settings.rewards_infos = json["rewardsInfos"].Required().List([](const JsonReader& item) {
-      return RewardInfos{item["rewardType"].Enum<RewardType>(kRewardTypeNames), item["rewardAmount"].Int()};
+      // Below 0, a reward would take what it names.
+      return RewardInfos{item["rewardType"].Enum<RewardType>(kRewardTypeNames),
+                         item["rewardAmount"].IntBetween(0, std::numeric_limits<int>::max())};
     });
     json["rewardsInfos"].Expect(settings.rewards_infos.size() >= kDailyRewardsSlotCount, "a reward for each slot");
     settings.rewards_infos.resize(kDailyRewardsSlotCount);
