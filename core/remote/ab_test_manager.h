@@ -90,7 +90,7 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   // player: the server's value only when no number of it is below 0, else the shipped one.
   int Amount(int P::*field) const;
   std::vector<int> Amounts(std::string P::*field) const;
-  // Logged once for each key and text, since some of these are read every frame.
+  // Logged once for each key and text: readers ask again whenever they need the value.
   void RefuseBelowZero(RemoteSetting::Field field, std::string_view text) const;
 
   ABTestParameters local_parameters_;
