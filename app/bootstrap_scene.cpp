@@ -15,6 +15,7 @@
 #include "core/scenes/scene_service.h"
 #include "core/settings/settings_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/framework/widgets/set_aside_notice.h"
 #include "interface/menu/menu_layout.h"
 #include "platform/draw/screen.h"
 #include "platform/input/pointer.h"
@@ -144,6 +145,7 @@ void BuildBootstrapScene(Node& root, const GameOptions& options) {
   root.AddChild("Shop").Add<VornPurchaseShopManager>(ReadCatalogue(CatalogueFiles::Load()));
   AddOverlayScreens(root.AddChild("Overlays").Add<OverlayUIManager>());
   root.AddChild("WheelOfFortune").Add<WheelOfFortuneManager>();
+  root.AddChild("SetAsideNotice").Add<SetAsideNotice>();
 
   Node& curtain = root.AddChild("Curtain");
   curtain.Add<LoadingManager>(BuildCurtain(curtain));

@@ -48,8 +48,9 @@ Json Write(const Stock& stock) {
 
 void Read(const JsonReader& json, auto& field) { json.Into(field); }
 
+// The file says null until the first power-up is granted.
 void Read(const JsonReader& json, Stock& stock) {
-  if (!json.exists()) return;
+  if (!json.exists() || json.IsNull()) return;
   stock = json.List([](const JsonReader& entry) {
     return Product::ProductData{entry["Id"].Int(0), entry["Amount"].Int(0)};
   });

@@ -55,8 +55,9 @@ void PlayerService::Init() {
   // A file that could not be read has been set aside by now.
   is_record_from_file_ = files.HasData(CommonTypes::PLAYER_DATA_KEY);
   data_.sessions_count = Plus(data_.sessions_count, 1);
-  // The save may come from a longer flow than this run's.
+  // The save may come from a longer flow than this run's, or from a tuning that allowed more lives.
   SetLevel(data_.level);
+  data_.lives = std::min(data_.lives, MaxLives());
 
   subscriptions_ += events::Subscribe<LevelEndEvent>([this](const auto&) {
     LogInfo("[Player Data] try reset coin usage on day changed on level end");

@@ -13,10 +13,14 @@ namespace {
 
 constexpr float kUnreadableListElement = 1;
 
+std::string_view KeyOf(RemoteSetting::Field field) {
+  const std::span<const RemoteSetting> settings = AllRemoteSettings();
+  return std::ranges::find(settings, field, &RemoteSetting::field)->key;
+}
+
 // What the server says for the key that `field` stands in for, if that is to be used.
 std::optional<ConfigValue> ServerValue(RemoteSetting::Field field) {
-  const std::span<const RemoteSetting> settings = AllRemoteSettings();
-  const std::string_view key = std::ranges::find(settings, field, &RemoteSetting::field)->key;
+  const std::string_view key = KeyOf(field);
   if (ABTestManager::IsEditorEnvironment() || !FirebaseRemoteConfigManager::FirebaseHasKey(key)) return std::nullopt;
   return RemoteConfig::Instance().GetValue(key);
 }
@@ -74,6 +78,32 @@ std::vector<int> ABTestManager::Ints(std::string P::*field) const {
 
 std::vector<float> ABTestManager::Floats(std::string P::*field) const {
   return GetFloatArrayFromUnderscoreSeparatedValues(Value(field), kUnreadableListElement);
+}
+
+int ABTestManager::Amount(int P::*field) const {
+  const std::optional<ConfigValue> remote = ServerValue(field);
+  if (!remote) return local_parameters_.*field;
+  const int value = TruncateToInt(remote->Number());
+  if (value >= 0) return value;
+  RefuseBelowZero(field, remote->text);
+  return local_parameters_.*field;
+}
+
+std::vector<int> ABTestManager::Amounts(std::string P::*field) const {
+  if (const std::optional<ConfigValue> remote = ServerValue(field)) {
+    std::vector<int> values = GetIntArrayFromUnderscoreSeparatedValues(remote->text);
+    if (std::ranges::none_of(values, [](int value) { return value < 0; })) return values;
+    RefuseBelowZero(field, remote->text);
+  }
+  return GetIntArrayFromUnderscoreSeparatedValues(local_parameters_.*field);
+}
+
+void ABTestManager::RefuseBelowZero(RemoteSetting::Field field, std::string_view text) const {
+  const std::string_view key = KeyOf(field);
+  const auto refused = refused_.find(key);
+  if (refused != refused_.end() && refused->second == text) return;
+  refused_.insert_or_assign(std::string(key), std::string(text));
+  LogError("Remote setting {}: \"{}\" is below 0, which it cannot mean; the shipped value is used.", key, text);
 }
 
 }  // namespace brim

@@ -2,6 +2,7 @@
 // else the shipped one. An object of the first scene that lives for the whole run.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,10 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
 
   std::vector<float> RvEolMultiplierValues() const { return Floats(&P::rv_eol_multiplier_values); }
   int RvEolMultiplierLevelAppearance() const { return Value(&P::rv_eol_multiplier_level_appearance); }
-  int StartingCoins() const { return Value(&P::starting_coins); }
-  int CoinOnWin() const { return Value(&P::coin_on_win); }
-  std::vector<int> BoostersPrices() const { return Ints(&P::boosters_prices); }
-  int RefillPrice() const { return Value(&P::refill_price); }
+  int StartingCoins() const { return Amount(&P::starting_coins); }
+  int CoinOnWin() const { return Amount(&P::coin_on_win); }
+  std::vector<int> BoostersPrices() const { return Amounts(&P::boosters_prices); }
+  int RefillPrice() const { return Amount(&P::refill_price); }
   int RVAdditionalPileLevelAppearance() const { return Value(&P::rv_additional_pile_level_appearance); }
   int DailyRewardsLevelAppearance() const { return Value(&P::daily_rewards_level_appearance); }
   std::string DailyRewardsRewards() const { return Value(&P::daily_rewards_rewards); }
@@ -50,28 +51,28 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   bool IsStarterPackPopupTriggerAtSessionStartEnabled() const {
     return Value(&P::starter_pack_popup_trigger_session_start);
   }
-  int AllEventIconDisplayLevels() const { return Value(&P::all_event_icon_display_levels); }
+  int AllEventIconDisplayLevels() const { return Amount(&P::all_event_icon_display_levels); }
   int FlowId() const { return Value(&P::flow_id); }
   bool GoalItemPresentation() const { return Value(&P::goal_item_presentation); }
   bool EnableAllContextualOffersAlways() const { return Value(&P::enable_all_contextual_offers_always); }
   bool CoinsRaceEnabled() const { return Value(&P::coins_race_enabled); }
   int CoinsRaceLevelAppearance() const { return Value(&P::coins_race_level_appearance); }
   std::string CoinsRaceDateAndDuration() const { return Value(&P::coins_race_date_and_duration); }
-  int CoinsRaceNumberOfLevels() const { return Value(&P::coins_race_number_of_levels); }
+  int CoinsRaceNumberOfLevels() const { return Amount(&P::coins_race_number_of_levels); }
   std::string CoinsRaceDifficultyAndRewards() const { return Value(&P::coins_race_difficulty_and_rewards); }
   std::string CoinsRaceBotsConfig() const { return Value(&P::coins_race_bots_config); }
   int RatingPopupLevelAppearance() const { return Value(&P::rating_popup_level_appearance); }
-  std::vector<int> RatingPopupRecurringAppearance() const { return Ints(&P::rating_popup_recurring_appearance); }
+  std::vector<int> RatingPopupRecurringAppearance() const { return Amounts(&P::rating_popup_recurring_appearance); }
   bool SpinningWheelEnabled() const { return Value(&P::spinning_wheel_enabled); }
   int SpinningWheelLevelAppearance() const { return Value(&P::spinning_wheel_level_appearance); }
-  std::vector<int> SpinningWheelIncrement() const { return Ints(&P::spinning_wheel_increment); }
+  std::vector<int> SpinningWheelIncrement() const { return Amounts(&P::spinning_wheel_increment); }
   std::string SpinningWheelRewards() const { return Value(&P::spinning_wheel_rewards); }
   std::string SpinningWheelRewardsUpgraded() const { return Value(&P::spinning_wheel_rewards_upgraded); }
   int GoldenPotLevelAppearance() const { return Value(&P::golden_pot_level_appearance); }
-  int GoldenPotDurationAfterTrigger() const { return Value(&P::golden_pot_duration_after_trigger); }
+  int GoldenPotDurationAfterTrigger() const { return Amount(&P::golden_pot_duration_after_trigger); }
   bool GoldenPotTriggerNewSession() const { return Value(&P::golden_pot_trigger_new_session); }
   int LuckyLivesLevelAppearance() const { return Value(&P::lucky_lives_level_appearance); }
-  int LuckyLivesDurationAfterTrigger() const { return Value(&P::lucky_lives_duration_after_trigger); }
+  int LuckyLivesDurationAfterTrigger() const { return Amount(&P::lucky_lives_duration_after_trigger); }
   bool LuckyLivesTriggerNewSession() const { return Value(&P::lucky_lives_trigger_new_session); }
 
   // What the game ships with, for a remote value that cannot be read.
@@ -85,8 +86,15 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   std::string Value(std::string P::*field) const;
   std::vector<int> Ints(std::string P::*field) const;
   std::vector<float> Floats(std::string P::*field) const;
+  // For what can only be a reward, a price or a count, where a negative number from the server would take from the
+  // player: the server's value only when no number of it is below 0, else the shipped one.
+  int Amount(int P::*field) const;
+  std::vector<int> Amounts(std::string P::*field) const;
+  // Logged once for each key and text: readers ask again whenever they need the value.
+  void RefuseBelowZero(RemoteSetting::Field field, std::string_view text) const;
 
   ABTestParameters local_parameters_;
+  mutable std::map<std::string, std::string, std::less<>> refused_;
 };
 
 }  // namespace brim

@@ -14,7 +14,12 @@ constexpr std::string_view kFetchAnswers[] = {"succeed", "fail", "throttle"};
 // The file is written by hand and never by the game, so a bad one is left where it is to be corrected.
 struct LoadedSettings {
   LoadedSettings() {
-    const std::string text = FileSystem().Read(DataFolder::Instance().path() / kFileName).value_or("");
+    const DataFolder& folder = DataFolder::Instance();
+    if (const std::uintmax_t size = folder.SizeOf(kFileName); size > DataFolder::kLargestFile) {
+      LogError("{} holds {} bytes, more than any settings could. The file is ignored.", kFileName, size);
+      return;
+    }
+    const std::string text = FileSystem().Read(folder.path() / kFileName).value_or("");
     try {
       settings = ServiceSettings::FromJson(JsonReader::Parse(text, std::string(kFileName)));
     } catch (const JsonError& error) {

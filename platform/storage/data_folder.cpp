@@ -1,7 +1,5 @@
 #include "platform/storage/data_folder.h"
 
-#include <vector>
-
 #include "platform/engine.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/json.h"
@@ -31,6 +29,10 @@ std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
   if (!Exists(name)) return std::nullopt;
+  if (const std::uintmax_t size = SizeOf(name); size > kLargestFile) {
+    SetAside(name, fmt::format("{} holds {} bytes, more than any of the game's files", name, size));
+    return std::nullopt;
+  }
   std::optional<std::string> bytes = files_->Read(path_ / name);
   if (!bytes) SetAside(name, fmt::format("{} cannot be read", name));
   return bytes;
@@ -38,7 +40,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 
 bool DataFolder::ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read) {
   try {
-    const JsonReader json = JsonReader::Parse(Read(name).value_or(""), std::string(name));
+    const JsonReader json = JsonReader::ParseStored(Read(name).value_or(""), std::string(name));
     if (json.exists()) read(json);
     return json.exists();
   } catch (const JsonError& error) {
@@ -64,9 +66,14 @@ bool DataFolder::Append(std::string_view name, std::string_view bytes) { return 
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) { return files_->Rename(path_ / from, path_ / to); }
 
-bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
+std::string DataFolder::FreeAsideName(std::string_view name) const {
   std::string aside = fmt::format("{}.damaged", name);
   for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", name, copy);
+  return aside;
+}
+
+bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
+  std::string aside = FreeAsideName(name);
   if (Exists(name) && !Rename(name, aside)) {
     LogError("{}. It could not be set aside, and will not be overwritten.", reason);
     stuck_.emplace(name);
@@ -74,6 +81,19 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
   }
   LogError("{}. It was set aside as {}.", reason, aside);
   stuck_.erase(std::string(name));
+  if (Exists(aside)) set_aside_.push_back({std::string(name), std::move(aside)});
+  return true;
+}
+
+bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
+  std::string aside = FreeAsideName(name);
+  const std::optional<std::string> bytes = SizeOf(name) <= kLargestFile ? files_->Read(path_ / name) : std::nullopt;
+  if (!bytes || !Write(aside, *bytes)) {
+    LogError("{}. No copy of {} could be kept.", reason, name);
+    return false;
+  }
+  LogError("{}. A copy of {} was kept as {}.", reason, name, aside);
+  set_aside_.push_back({std::string(name), std::move(aside)});
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brim {
 
@@ -18,6 +19,11 @@ class JsonReader;
 
 class DataFolder {
  public:
+  // No file of the player's comes near it: the save is under a kilobyte, and the stored settings of a long-time player,
+  // race records and the remote settings' copy included, a few dozen. A file larger than this is damage, such as the
+  // huge, empty file that a broken file system can leave, and is set aside without being read.
+  static constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
+
   static DataFolder& Instance();
 
   // The engine's folder.
@@ -29,10 +35,11 @@ class DataFolder {
   bool Exists(std::string_view name) const;
   // 0 for a missing file.
   std::uintmax_t SizeOf(std::string_view name) const;
-  // None when the file is missing, or unreadable and now set aside.
+  // None when the file is missing, or unreadable or too large and now set aside.
   std::optional<std::string> Read(std::string_view name);
   // Hands the parsed file to `read`. False when it is missing, blank or null, and when parsing or `read` throws a
-  // JsonError, which sets the file aside; so let `read` assign its result last.
+  // JsonError, which sets the file aside; so let `read` assign its result last. A null member counts as damage
+  // (JsonReader::ParseStored).
   bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read);
 
   // Replaces the whole file; on failure the old one stays.
@@ -43,14 +50,27 @@ class DataFolder {
   // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on. Until that has worked, the
   // file is not written to.
   bool SetAside(std::string_view name, std::string_view reason);
+  // Copies the file, as it is now, to the first free one of those names, for a file of which only a part is damaged
+  // and the rest still in use. False, with a logged error, when there is nothing to copy or no room.
+  bool KeepCopy(std::string_view name, std::string_view reason);
   // Deletes every file directly in the folder.
   void Clear();
 
+  struct SetAsideFile {
+    std::string name;
+    std::string aside;
+  };
+  // The files set aside so far in this run, in that order, so that the player can be told.
+  const std::vector<SetAsideFile>& set_aside() const { return set_aside_; }
+
  private:
+  std::string FreeAsideName(std::string_view name) const;
+
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
   // Damaged files that could not be moved yet.
   std::set<std::string, std::less<>> stuck_;
+  std::vector<SetAsideFile> set_aside_;
 };
 
 }  // namespace brim

@@ -50,10 +50,19 @@ std::vector<JsonReader> Components(const JsonReader& vector, std::size_t count) 
 struct JsonReader::Document {
   std::string source;
   Value root;
+  bool nulls_are_values = false;
 };
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
-  const auto document = std::make_shared<Document>(Document{std::move(source), nullptr});
+  return Parse(text, std::move(source), /*nulls_are_values=*/false);
+}
+
+JsonReader JsonReader::ParseStored(std::string_view text, std::string source) {
+  return Parse(text, std::move(source), /*nulls_are_values=*/true);
+}
+
+JsonReader JsonReader::Parse(std::string_view text, std::string source, bool nulls_are_values) {
+  const auto document = std::make_shared<Document>(Document{std::move(source), nullptr, nulls_are_values});
   const auto check_depth = [&](int depth, Value::parse_event_t, const Value&) {
     if (depth > kMaxDepth) throw JsonError(fmt::format("{}: nested more than {} deep", document->source, kMaxDepth));
     return true;
@@ -67,13 +76,14 @@ JsonReader JsonReader::Parse(std::string_view text, std::string source) {
   }
   JsonReader reader;
   reader.document_ = document;
-  return reader.At(&document->root, {});
+  // A document that is only null holds nothing, however its members are read.
+  return reader.At(document->root.is_null() ? nullptr : &document->root, {});
 }
 
 JsonReader JsonReader::At(const Value* value, std::string path) const {
   JsonReader reader;
   reader.document_ = document_;
-  reader.value_ = value && !value->is_null() ? value : nullptr;
+  reader.value_ = value && (document_->nulls_are_values || !value->is_null()) ? value : nullptr;
   reader.path_ = std::move(path);
   return reader;
 }
@@ -91,6 +101,7 @@ bool JsonReader::IsArray() const { return value_ && value_->is_array(); }
 bool JsonReader::IsString() const { return value_ && value_->is_string(); }
 bool JsonReader::IsNumber() const { return value_ && value_->is_number(); }
 bool JsonReader::IsBool() const { return value_ && value_->is_boolean(); }
+bool JsonReader::IsNull() const { return value_ && value_->is_null(); }
 
 int JsonReader::Int() const {
   const std::int64_t number = Int64();

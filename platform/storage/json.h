@@ -53,6 +53,10 @@ class JsonReader {
   JsonReader() = default;
   // `source` names the file or setting in errors. Blank text is an absent value.
   static JsonReader Parse(std::string_view text, std::string source);
+  // For what the game wrote itself, which never writes null where a value belongs: a null there is damage. So a null
+  // member is not absent but a value of its own type, which every typed read refuses, fallback or not; a reader that
+  // writes null on purpose checks IsNull first.
+  static JsonReader ParseStored(std::string_view text, std::string source);
 
   JsonReader operator[](std::string_view key) const;
   bool exists() const { return value_ != nullptr; }
@@ -61,6 +65,7 @@ class JsonReader {
   bool IsString() const;
   bool IsNumber() const;
   bool IsBool() const;
+  bool IsNull() const;
 
   // Whole numbers may be written 3 or 3.0; one that does not fit its type throws.
   int Int() const;
@@ -136,6 +141,7 @@ class JsonReader {
  private:
   struct Document;
 
+  static JsonReader Parse(std::string_view text, std::string source, bool nulls_are_values);
   JsonReader At(const nlohmann::ordered_json* value, std::string path) const;
   int EnumValue(std::span<const std::string_view> names) const;
   int EnumValue(std::span<const EnumName> names) const;

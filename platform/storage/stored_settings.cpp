@@ -20,7 +20,7 @@ StoredSettings::StoredSettings() : folder_(DataFolder::Instance()) {
     decltype(values_) values;
     for (const auto& [key, value] : json["ints"].Members()) values[key] = value.Int();
     // JSON has no infinity or NaN; they are written as null.
-    for (const auto& [key, value] : json["floats"].Members()) values[key] = value.Float(0);
+    for (const auto& [key, value] : json["floats"].Members()) values[key] = value.IsNull() ? 0 : value.Float();
     for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
     values_ = std::move(values);
   });
@@ -56,6 +56,11 @@ void StoredSettings::Set(std::string_view key, Value value) {
   if (entry != values_.end() && entry->second == value) return;
   values_.insert_or_assign(std::string(key), std::move(value));
   changed_ = true;
+}
+
+void StoredSettings::KeepDamagedCopy(std::string_view reason) {
+  if (has_kept_copy_) return LogError("{}", reason);
+  has_kept_copy_ = folder_.KeepCopy(kFileName, reason);
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {

@@ -3,9 +3,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+
+#include "platform/storage/json.h"
 
 namespace brim {
 
@@ -26,6 +30,21 @@ class StoredSettings {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
+  // A JSON record that the game stored under `key`, read as strictly as a file (JsonReader::ParseStored): what `read`
+  // makes of it, or none when it is absent, empty or damaged. Before anything can replace a damaged record, a copy of
+  // the whole file is kept aside (DataFolder::KeepCopy), once a run; the other settings are read as they are.
+  template <class Read>
+  auto ReadRecord(std::string_view key, Read read) -> std::optional<std::invoke_result_t<Read, const JsonReader&>> {
+    const std::string text = GetString(key);
+    if (text.empty()) return std::nullopt;
+    try {
+      return read(JsonReader::ParseStored(text, std::string(key)));
+    } catch (const JsonError& error) {
+      KeepDamagedCopy(error.what());
+      return std::nullopt;
+    }
+  }
+
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -42,10 +61,12 @@ class StoredSettings {
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
+  void KeepDamagedCopy(std::string_view reason);
 
   DataFolder& folder_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  bool has_kept_copy_ = false;
   double next_attempt_time_ = 0;
 };
 

@@ -75,14 +75,13 @@ void MetaSocialEventsModule::OnInstanceCreated() {
 }
 
 void MetaSocialEventsModule::LoadSavedCache() {
-  const StoredSettings& settings = StoredSettings::Instance();
-  const auto ids = TryReadJson(settings.GetString(kEventsListKey), std::string(kEventsListKey),
-                               [](const JsonReader& json) { return json.Strings(); });
+  StoredSettings& settings = StoredSettings::Instance();
+  const auto ids = settings.ReadRecord(kEventsListKey, [](const JsonReader& json) { return json.Strings(); });
   for (const std::string& id : ids.value_or(std::vector<std::string>{})) {
     const std::string key = EventKey(id);
     if (!settings.HasKey(key)) continue;
     // A damaged record is skipped: the race then finds no event and lets the entry go, rather than failing.
-    if (auto data = TryReadJson(settings.GetString(key), key, &SocialEventData::Read)) {
+    if (auto data = settings.ReadRecord(key, &SocialEventData::Read)) {
       data->id = id;
       MetaCacheModule::Instance()->Put(std::move(*data));
     }

@@ -1,5 +1,7 @@
 #include "races/shared/race_records.h"
 
+#include <limits>
+
 #include "platform/base/math.h"
 
 namespace brim {
@@ -36,7 +38,10 @@ Json SerializableDateTime::Write() const { return Json::Object().Set("Serialized
 
 std::vector<RewardInfos> ReadRaceRewards(const JsonReader& json) {
   return json.List([](const JsonReader& reward) {
-    return RewardInfos{reward["rewardType"].Enum(kRewardTypeNames, RewardType::Coins), reward["rewardAmount"].Int(0)};
+    // Below 0, a reward would take what it names.
+    const JsonReader amount = reward["rewardAmount"];
+    return RewardInfos{reward["rewardType"].Enum(kRewardTypeNames, RewardType::Coins),
+                       amount.exists() ? amount.IntBetween(0, std::numeric_limits<int>::max()) : 0};
   });
 }
 

@@ -71,7 +71,7 @@ std::optional<State> TryLoadRaceState(std::string_view key, std::string_view log
     LogInfo("{}{} under \"{}\".", log_prefix, settings.HasKey(key) ? "The value is empty" : "No state is stored", key);
     return std::nullopt;
   }
-  std::optional<State> state = TryReadJson(text, std::string(key), &State::Read);
+  std::optional<State> state = StoredSettings::Instance().ReadRecord(key, &State::Read);
   if (state) {
     LogInfo("{}Loaded {}:\n{}", log_prefix, key, text);
   } else {
@@ -83,7 +83,7 @@ std::optional<State> TryLoadRaceState(std::string_view key, std::string_view log
 // What a button or a screen showed last. The default record when it is absent or damaged.
 template <class Snapshot>
 Snapshot LoadSnapshot(std::string_view key) {
-  return TryReadJson(StoredSettings::Instance().GetString(key), std::string(key), &Snapshot::Read).value_or(Snapshot{});
+  return StoredSettings::Instance().ReadRecord(key, &Snapshot::Read).value_or(Snapshot{});
 }
 
 // The same, with the stored text in the log as `name`'s.

@@ -1,6 +1,7 @@
 #include "shop/daily/daily_rewards_days.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/log.h"
 #include "platform/storage/json.h"
@@ -21,9 +22,8 @@ std::optional<DateTime> ReadDate(const StoredSettings& settings, std::string_vie
   return date;
 }
 
-std::optional<DailyRewardsSlotStates> ReadSlotStates(const StoredSettings& settings) {
-  const std::string text = settings.GetString(DailyRewardsDay::kSlotStatesLabel);
-  return TryReadJson(text, std::string(DailyRewardsDay::kSlotStatesLabel), [](const JsonReader& json) {
+std::optional<DailyRewardsSlotStates> ReadSlotStates(StoredSettings& settings) {
+  return settings.ReadRecord(DailyRewardsDay::kSlotStatesLabel, [](const JsonReader& json) {
     const std::vector<JsonReader> items = json.Items();
     json.Expect(items.size() == kDailyRewardsSlotCount, "five slot states");
     DailyRewardsSlotStates states{};
@@ -41,7 +41,9 @@ std::optional<DailyRewardsSettings> ParseDailyRewardsSettings(std::string_view t
     const JsonReader json = JsonReader::Parse(text, std::string(source));
     DailyRewardsSettings settings;
     settings.rewards_infos = json["rewardsInfos"].Required().List([](const JsonReader& item) {
-      return RewardInfos{item["rewardType"].Enum<RewardType>(kRewardTypeNames), item["rewardAmount"].Int()};
+      // Below 0, a reward would take what it names.
+      return RewardInfos{item["rewardType"].Enum<RewardType>(kRewardTypeNames),
+                         item["rewardAmount"].IntBetween(0, std::numeric_limits<int>::max())};
     });
     json["rewardsInfos"].Expect(settings.rewards_infos.size() >= kDailyRewardsSlotCount, "a reward for each slot");
     settings.rewards_infos.resize(kDailyRewardsSlotCount);

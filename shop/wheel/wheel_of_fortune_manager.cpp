@@ -1,6 +1,7 @@
 #include "shop/wheel/wheel_of_fortune_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/events/event_service.h"
@@ -88,7 +89,9 @@ std::vector<WheelOfFortuneBonusData> WheelOfFortuneManager::GetBonusData(std::st
         LogError("[Wheel Of Fortune] no bonus for the reward type {} of {}", ToString(type), source);
         continue;
       }
-      pieces.push_back({&*asset, entry["amount"].Int(), static_cast<float>(std::max(entry["chance"].Int(), 0)),
+      // Below 0, a prize would take what it names.
+      const int amount = entry["amount"].IntBetween(0, std::numeric_limits<int>::max());
+      pieces.push_back({&*asset, amount, static_cast<float>(std::max(entry["chance"].Int(), 0)),
                         /*can_be_hidden=*/false, /*is_arrow_start=*/i == 0});
     }
   } catch (const JsonError& error) {

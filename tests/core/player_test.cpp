@@ -86,6 +86,14 @@ TEST_F(PlayerTest, NoSaveFileStopsTheGame) {
   }
 }
 
+TEST_F(PlayerTest, LivesAboveTheMaximumAreReadAsTheMaximum) {
+  WritePlayerFile(kSave, R"({"HasGrantedInitialLives": true, "Lives": 99, "LastLivesRefillBinaryDateTime": 0})");
+  Relaunch();
+  log_.TakeErrors("LastLivesRefillDateTime");
+  EXPECT_EQ(Player().GetLives(), Lives().GetLivesBlueprint().max_lives_amount);
+  EXPECT_TRUE(Player().AreLivesMaxedOut());
+}
+
 TEST_F(PlayerTest, AFailedSaveKeepsTheOldFileAndTheWinGoesOn) {
   struct FullDisk : FileSystem {
     bool Write(const std::filesystem::path& file, std::string_view bytes) override {

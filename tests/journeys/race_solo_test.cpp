@@ -293,6 +293,8 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
   });
   StartInMenu(kUnlockingLevelIndex);
   EXPECT_GE(log_.TakeErrors("Could not read RACE_SOLO_STATE_DATA"), 1);
+  // Each of the three, and the copy of the settings kept aside.
+  EXPECT_GE(log_.TakeErrors("RACE_SOLO_"), 3);
   ASSERT_TRUE(race().IsParticipating());
   EXPECT_EQ(race().CurrentEntry()->data().entry_index, 0);
   RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");

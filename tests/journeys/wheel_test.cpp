@@ -245,5 +245,17 @@ TEST_F(WheelJourney, UnreadableRemoteSettingsFallBackOnTheShippedOnes) {
   EXPECT_GE(log_.TakeErrors("oops"), 1);
 }
 
+TEST_F(WheelJourney, APrizeBelowZeroFromTheServerGivesWayToTheShippedWheel) {
+  std::string wheel = CoinWheel(0);
+  wheel.replace(wheel.find("100"), 3, "-100");
+  SetRemote("spinning_wheel_rewards", wheel);
+  StartInMenu(5);
+  AwaitFreeWheel();
+  EXPECT_EQ(log_.TakeErrors("spinning_wheel_rewards"), 1);
+  // The shipped wheel's first piece is 25 coins.
+  ASSERT_EQ(Free().wheel().bonuses().size(), 8u);
+  EXPECT_EQ(Free().wheel().bonuses()[0]->BonusData().amount, 25);
+}
+
 }  // namespace
 }  // namespace brim

@@ -261,7 +261,8 @@ TEST_F(ClassicRaceTest, AStateThatCannotBeReadStartsAfresh) {
   StoredSettings::Instance().SetString(ClassicRaceState::kKey, R"({"CurrentEntryState": 5})");
   StoredSettings::Instance().Flush();
   Launch();
-  EXPECT_GE(log_.TakeErrors("Could not read"), 1);
+  EXPECT_EQ(log_.TakeErrors("A copy of stored_settings.json was kept as stored_settings.json.damaged."), 1);
+  EXPECT_GE(log_.TakeErrors(ClassicRaceState::kKey), 1);
   EXPECT_FALSE(Race().IsParticipating());
   // The store's record of the lost entry is emptied, so that it cannot come back.
   EXPECT_TRUE(MetaCacheModule::Instance()->Find("CoinsRace")->players_data.empty());
@@ -310,6 +311,7 @@ TEST_F(ClassicRaceTest, DamagedSnapshotsReadAsNothingShownYet) {
   const ClassicRaceProgressionScreenState screen = ClassicRaceProgressionScreenState::Load();
   EXPECT_FALSE(screen.is_participating);
   EXPECT_TRUE(screen.participants.empty());
+  EXPECT_EQ(log_.TakeErrors("CLASSIC_RACE_"), 2);
 }
 
 // From the last place up: those short of the target, the finish line, and those who reached it.

@@ -128,6 +128,9 @@ TEST(ClassicRaceRewardsTest, ARankTakesTheRewardsOfItsDifficultyClampedIntoTheTa
   LogWatch log;
   EXPECT_FALSE(RewardsSettings::Parse("{", "test"));
   EXPECT_FALSE(RewardsSettings::Parse("[1]", "test"));
+  EXPECT_FALSE(RewardsSettings::Parse(
+      R"({"RewardsByDifficulty": [{"RewardsByRank": [{"Rewards": [{"rewardType": 0, "rewardAmount": -5}]}]}]})",
+      "test"));
 }
 
 TEST(ClassicRaceRewardsTest, TheMaxScoreIndexCountsTheStepThatReachesTheValue) {

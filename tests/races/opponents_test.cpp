@@ -289,6 +289,7 @@ TEST_F(SocialEventStoreTest, ADamagedRecordIsSkippedAndTheOthersStay) {
   StoredSettings::Instance().SetString("SocialEvent_Broken", R"({"Id":"Broken","PlayersData":7})");
   StoredSettings::Instance().Flush();
   Reopen();
+  EXPECT_EQ(log_.TakeErrors("SocialEvent_Broken: PlayersData"), 1);
   EXPECT_EQ(MetaCacheModule::Instance()->Find("Broken"), nullptr);
   EXPECT_NE(MetaCacheModule::Instance()->Find(kRace), nullptr);
 }

@@ -140,7 +140,9 @@ TEST(RaceSoloConfiguration, RemoteTextThatIsNoUsableConfigurationGivesNone) {
 
   EXPECT_FALSE(ReadLevelBracketsConfigurations("", "first"));
   for (std::string_view broken : {"{not json", R"({"LevelBracketConfigs": []})",
-                                  R"({"LevelBracketConfigs": [{"DifficultyVariations": []}]})", "[1, 2]"}) {
+                                  R"({"LevelBracketConfigs": [{"DifficultyVariations": []}]})", "[1, 2]",
+                                  R"({"LevelBracketConfigs": [{"DifficultyVariations": [{"Checkpoints": [
+                                       {"PointsRequired": 3, "Rewards": [{"rewardType": 0, "rewardAmount": -30}]}]}]}]})"}) {
     EXPECT_FALSE(ReadLevelBracketsConfigurations(broken, "first")) << broken;
   }
   EXPECT_EQ(log.TakeErrors(), 0);

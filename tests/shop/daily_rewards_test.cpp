@@ -60,6 +60,7 @@ TEST_F(DailyRewardsDays, WhatCannotBeReadBackIsLoggedAndStartsAfresh) {
     EXPECT_EQ(day.next_claim_time, morning_);
   }
   EXPECT_EQ(log_.TakeErrors("holds no date"), 5);
+  EXPECT_EQ(log_.TakeErrors("DailyRewards_SlotStates"), 3);
 }
 
 TEST_F(DailyRewardsDays, EachClaimOpensTheNextAndTheLastOpensNothing) {
@@ -92,10 +93,13 @@ TEST_F(DailyRewardsDays, RemoteRewardsNeedOneForEachSlot) {
   EXPECT_EQ(settings->rewards_infos[1], (RewardInfos{RewardType::UnlimitedLives, 15}));
 
   for (const char* text : {"", "{", R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":50}]})",
-                           R"({"rewardsInfos":[{"rewardType":"Gems","rewardAmount":50}]})"}) {
+                           R"({"rewardsInfos":[{"rewardType":"Gems","rewardAmount":50}]})",
+                           R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":-50},{"rewardType":0,"rewardAmount":1},
+                               {"rewardType":0,"rewardAmount":2},{"rewardType":0,"rewardAmount":3},
+                               {"rewardType":0,"rewardAmount":4}]})"}) {
     EXPECT_FALSE(ParseDailyRewardsSettings(text, "daily_rewards_rewards")) << text;
   }
-  EXPECT_EQ(log_.TakeErrors("daily_rewards_rewards"), 4);
+  EXPECT_EQ(log_.TakeErrors("daily_rewards_rewards"), 5);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The driver's commands, by topic: setting up, the game's life, touch and looking. A level's own are in
 // level_commands.cpp.
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include <fmt/format.h>
 
 #include "core/player/player_data.h"
-#include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
 #include "tools/driver/level_commands.h"
 #include "tools/driver/script.h"
@@ -77,7 +78,15 @@ Commands SetUpCommands() {
        }},
       {"file NAME TEXT", "Writes a file, such as services.json, into the data folder.",
        [](const Call& call) {
-         call.driver.Prepare([&] { DataFolder::Instance().Write(call.Word(0), call.Word(1)); });
+         // Straight to the disk: the game's own storage would read the stored settings first, and set a damaged
+         // file aside before the game could meet it.
+         const std::filesystem::path& folder = Stopped(call).config().data_folder;
+         const std::string text = call.Word(1);
+         std::filesystem::create_directories(folder);
+         std::ofstream file(folder / call.Word(0), std::ios::binary | std::ios::trunc);
+         if (!file.write(text.data(), static_cast<std::streamsize>(text.size()))) {
+           throw DriverError("could not write " + call.Word(0));
+         }
        }},
       {"remote KEY VALUE", "Gives the remote-configuration server a value.",
        [](const Call& call) { Stopped(call).SetRemote(call.Word(0), call.Word(1)); }},

@@ -1,0 +1,30 @@
+// Tells the player, once, on the first screen after the start, that a file of theirs could not be read and where it
+// was kept, so that a game that starts anew does not do so without a word. An object of the first scene that leaves
+// once it has spoken, or at once when there is nothing to say.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/storage/data_folder.h"
+
+namespace brim {
+
+class SetAsideNotice final : public Component {
+ public:
+  static constexpr float kShowSeconds = 8;
+
+  // The line for these files; empty when there are none. The save comes first, as what the player misses most.
+  static std::string TextFor(const std::vector<DataFolder::SetAsideFile>& files);
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  Routine Speak();
+  void Dismiss();
+
+  bool is_dismissed_ = false;
+};
+
+}  // namespace brim
