@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "core/common/common_types.h"
-#include "core/settings/goal_blueprint.h"
-#include "core/settings/tutorial_blueprint.h"
 #include "level/board/board_controller.h"
 #include "level/board/board_facts.h"
 #include "level/board/cell_component.h"
 #include "level/game/game_manager.h"
-#include "level/goals/goal_service.h"
 #include "level/holder/gate_component.h"
 #include "level/holder/holder_controller.h"
 #include "level/stacks/item_component.h"
 #include "level/stacks/stack_component.h"
 #include "tools/driver/level_report.h"
+#include "tools/solver/players.h"
 #include "tools/solver/playthrough.h"
 
 namespace brim {
@@ -34,14 +32,6 @@ constexpr float kSwapBother = -1.5f;
 // How far its judgement wanders, and how often it throws without looking.
 constexpr float kWhim = 3;
 constexpr float kBlunderChance = 0.05f;
-
-bool IsWanted(int kind) {
-  return std::ranges::any_of(GoalService::Instance()->GetGoalBehaviours(), [kind](const auto& goal) {
-    const GoalBlueprint& blueprint = goal->GetBlueprint();
-    return !goal->IsCompleted() && blueprint.behaviour_type == EGoalBehaviourType::CoinBehaviour &&
-           blueprint.IsValid(kind);
-  });
-}
 
 // The kind under the top run, or -1 when there is none to be seen.
 int KindUnderneath(const StackComponent& stack) {
@@ -79,9 +69,7 @@ float Judge(const BoardController& board, const GateComponent& gate, const Stack
 
 std::string ChooseActions(Random& random) {
   const GameManager& game = RunningLevel();
-  if (const TutorialStep* step = game.GetCurrentTutorialStep()) {
-    return {step->goal == ETutorialGoal::Swap ? kSwapAction : ThrowAction(step->board_cell_coordinate.x)};
-  }
+  if (std::string told = TutorialActions(); !told.empty()) return told;
 
   const BoardController& board = game.GetBoardController();
   const HolderController& holder = game.GetHolderController();
@@ -100,7 +88,7 @@ std::string ChooseActions(Random& random) {
       best = std::string(swaps, kSwapAction) + ThrowAction(landing->GetCoordinate().x);
     }
   }
-  if (best.empty()) throw DriverError("the level goes on, but no lane is free:\n" + DescribeLevel());
+  if (best.empty()) ThrowNowhere();
   return best;
 }
 
