@@ -1,5 +1,7 @@
 #include "races/solo/race_solo_manager.h"
 
+#include "races/shared/race_rewards.h"
+
 #include <algorithm>
 
 #include "core/levels/level_service.h"
@@ -334,7 +336,9 @@ std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimRewardsForCheck
   }
   entry.checkpoint_rewards_claimed_indices.push_back(checkpoint_index);
   SaveState();
-  return entry.Checkpoints()[checkpoint_index].rewards;
+  const std::vector<RewardInfos>& rewards = entry.Checkpoints()[checkpoint_index].rewards;
+  GrantRaceRewards(rewards, ANALYTICS_ID);
+  return rewards;
 }
 
 std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimAllAvailableRewards() {
@@ -357,6 +361,7 @@ std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimAllAvailableRew
     entry.checkpoint_rewards_claimed_indices.push_back(index);
   }
   SaveState();
+  GrantRaceRewards(rewards, ANALYTICS_ID);
   return rewards;
 }
 

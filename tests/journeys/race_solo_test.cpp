@@ -263,19 +263,6 @@ TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart
 // What a player could run into when the stored records, the remote settings or the moment of a quit are unlucky.
 class RaceSoloMishaps : public RaceSoloJourney {
  protected:
-  // A running entry of that ladder and score history, ending on Thursday morning. The first checkpoint is reached.
-  void PrepareEntry(std::string_view checkpoints, std::string_view progression, int end_state = 0) {
-    const std::string state = fmt::format(
-        R"({{"IsParticipating":true,"CurrentEntryState":{{"_data":{{"WeekInYearIndex":10,"EventInWeekIndex":0,
-            "StartTimeUtc":{{"SerializedValue":"2025-03-03T08:00:00.0000000Z"}},
-            "EndTimeUtc":{{"SerializedValue":"2025-03-06T08:00:00.0000000Z"}},
-            "Configuration":{{"Checkpoints":{}}}}},"_cachedScoreProgression":{},"_cachedLastCheckpointReachedIndex":0,"EndState":{},
-            "EndSessionIndex":1}},
-            "HasOnboardingPopupBeenShown":true,"HasFirstTimeProgressionAnimationBeenShown":true,
-            "EventsPlayedCount":1,"EventEntriesCount":1}})",
-        checkpoints, progression, end_state);
-    Prepare([state] { StoredSettings::Instance().SetString(kRaceSoloStateKey, state); });
-  }
   void OpenRaceScreen() {
     CloseEverything();
     Tap("RaceSolo/Open");
@@ -299,7 +286,7 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
 }
 
 TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(2);
@@ -313,7 +300,7 @@ TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
 }
 
 TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(2);
@@ -330,7 +317,7 @@ TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
 }
 
 TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScreen) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[]},{"PointsRequired":5}])", "[1]", 2);
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[]},{"PointsRequired":5}])", "[1]", 2);
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   // After the race a chest's own claim claims everything, and here everything is nothing.
@@ -343,7 +330,7 @@ TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScre
 }
 
 TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
   StartInMenu(kUnlockingLevelIndex);
   CloseEverything();
   race().SetHasOnboardingPopupBeenShown(false);
@@ -358,7 +345,7 @@ TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
 }
 
 TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
   PlayerData player;
   player.level = kUnlockingLevelIndex;
   PrepareSave(player);
@@ -373,7 +360,7 @@ TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
 }
 
 TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
-  PrepareEntry("[]", "[]");
+  PrepareSoloEntry("[]", "[]");
   StartInMenu(kUnlockingLevelIndex);
   EXPECT_EQ(race().CurrentEntryEndState(), RaceSoloEndStates::Won);
   // Won, and nothing to claim: no button, but the screen still opens from the home pass's earlier choice.
@@ -386,7 +373,7 @@ TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
 }
 
 TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])", "[]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])", "[]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(0.5);
@@ -395,7 +382,7 @@ TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
 }
 
 TEST_F(RaceSoloMishaps, AReplayCutShortStillShowsTheChestsReached) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
                    {"PointsRequired":2,"Rewards":[{"rewardType":0,"rewardAmount":22}]},{"PointsRequired":5}])",
                "[1, 2]");
   Prepare([] {
