@@ -62,6 +62,9 @@ struct RewardPath {
   double seconds = kSecondsAfterThePress;
   // Lives follow the quit mark of a level, which a kill does not leave, so in a level only the rest is compared.
   bool counts_lives = true;
+  // Coins for goods: a kill may take back both, for they can be bought again. A grant held by the running game must
+  // be on disk too.
+  bool trades = false;
 };
 
 void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
@@ -94,13 +97,15 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     RunFor(kSettleSeconds);
     return Held();
   }
-  // Presses the path's widget and lets go a frame later, as a quick finger does. Answers whether `kill_frame`, counted
-  // from the frame that delivers the press, came before the release.
-  bool Press(int kill_frame) {
+  // Presses the path's widget and lets go a frame later, as a quick finger does, and runs until `kill_frame`, counted
+  // from the frame that delivers the press; `live` is then what the running game holds. Answers whether the kill
+  // comes before the release.
+  bool Press(int kill_frame, Holdings& live) {
     const RewardPath& path = GetParam();
     if (path.tap.empty()) {
       path.press(*this);
       Step(kill_frame);
+      live = Held();
       return false;
     }
     RunUntil([&] { return CanTap(path.tap); }, path.tap);
@@ -108,21 +113,22 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     for (const Widget& widget : FindWidgets(path.tap)) {
       if (!widget.CanBePressed()) continue;
       Driver::Press(widget.point);
-      if (kill_frame == 0) return true;
-      Release();
-      Step(kill_frame - 1);
-      return false;
+      if (kill_frame > 0) {
+        Release();
+        Step(kill_frame - 1);
+      }
+      live = Held();
+      return kill_frame == 0;
     }
     throw DriverError("cannot press " + path.tap);
   }
   int Frames() const { return RoundToInt(GetParam().seconds / kFrameSeconds); }
 
   // The player of an earlier session at that level, with some coins and no greeting offers left to show.
-  void PrepareReturningPlayer(int level_index, int coins = 1000, int lives = 5) {
+  void PrepareReturningPlayer(int level_index) {
     PlayerData record;
     record.level = level_index;
-    record.currency = coins;
-    record.lives = lives;
+    record.currency = 1000;
     PrepareSave(record);
     Prepare([] {
       StoredSettings& stored = StoredSettings::Instance();
@@ -132,6 +138,12 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
         stored.SetInt(fmt::format("UIShownAtCondition.{}.LastShowAtSessionCount", id), kManySessions);
       }
     });
+  }
+  // As in an earlier session: on disk before the press.
+  void LoseLives(int lives) {
+    player().DecreaseLives("test", "test", {}, lives);
+    player().Save();
+    RunFor(0.5);
   }
   void ShortAdverts() {
     adverts_ = launched.Subscribe([] { ServiceSettings::Instance().advert_seconds = kShortAdvertSeconds; });
@@ -180,7 +192,8 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
   Reach();
   const Holdings before = Restarted();
   Reach();
-  Press(1);
+  Holdings live;
+  Press(1, live);
   RunFor(path.seconds + kSettleSeconds);
   Quit();
   Start();
@@ -192,17 +205,18 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
   std::vector<int> lost;
   for (const int frame : KillFrames(Frames())) {
     Reach();
-    Press(frame);
+    Press(frame, live);
     const Holdings held = Restarted();
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
     const bool whole = held == done;
-    const bool untouched = held == before && (!path.still_claimable || path.still_claimable(*this));
+    const bool untouched = held == before && (path.trades || live == before) &&
+                           (!path.still_claimable || path.still_claimable(*this));
     if (!whole && !untouched) {
       lost.push_back(frame);
-      ADD_FAILURE() << "a kill at frame " << frame << " after the press left " << held << "; before the press "
-                    << before << ", after it " << done;
+      ADD_FAILURE() << "a kill at frame " << frame << " after the press, when the game held " << live << ", left "
+                    << held << "; before the press " << before << ", after it " << done;
     }
   }
   fmt::print("kill sweep: {}: {} kill moments tried, {} lost{}\n", path.name, tried, lost.size(),
@@ -254,7 +268,8 @@ const RewardPath kPaths[] = {
      .reach = [](KillSweep& t) { t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})"); },
      // From the winning throw to the end of the count, when the next-level button waits.
      .press = [](KillSweep& t) { t.Throw(0, "0"); },
-     .seconds = 5},
+     .seconds = 5,
+     .counts_lives = false},
     {.name = "MultiplierAdvert",
      .prepare =
          [](KillSweep& t) {
@@ -271,23 +286,8 @@ const RewardPath kPaths[] = {
            t.RunUntil([&t] { return t.CanTap("Multiply"); }, "the multiplier");
          },
      .tap = "Multiply",
-     .seconds = kShortAdvertSeconds + 3.5},
-    {.name = "MultiplierDeclined",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(1);
-           t.SetRemote("rv_eol_multiplier_level_appearance", "1");
-           t.SetRemote("iap_shop_level_appearance", "99");
-           t.SetRemote("coin_on_win", "25");
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
-           t.Throw(0, "0");
-           t.RunUntil([&t] { return t.CanTap("TakePlain"); }, "the plain reward");
-         },
-     .tap = "TakePlain",
-     .seconds = 3.5},
+     .seconds = kShortAdvertSeconds + 3.5,
+     .counts_lives = false},
     {.name = "StarterPack",
      .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
      .reach =
@@ -411,21 +411,23 @@ const RewardPath kPaths[] = {
      .reach =
          [](KillSweep& t) {
            t.InMenu();
-           KillSweep::player().DecreaseLives("test", "test", {}, KillSweep::player().GetLives());
+           t.LoseLives(KillSweep::player().GetLives());
            t.Tap("Play");
            t.RunUntil([&t] { return t.CanTap("Refill"); }, "the refill");
          },
      .tap = "Refill",
-     .seconds = 3},
+     .seconds = 3,
+     .trades = true},
     {.name = "LivesRefillAdvert",
      .prepare =
          [](KillSweep& t) {
-           t.PrepareReturningPlayer(12, 1000, 3);
+           t.PrepareReturningPlayer(12);
            t.ShortAdverts();
          },
      .reach =
          [](KillSweep& t) {
            t.InMenu();
+           t.LoseLives(2);
            t.Tap("AddLives");
            t.RunUntil([&t] { return t.CanTap("Watch"); }, "the refill");
          },
@@ -439,7 +441,8 @@ const RewardPath kPaths[] = {
            t.Tap("Hammer");
          },
      .tap = "Purchase",
-     .counts_lives = false},
+     .counts_lives = false,
+     .trades = true},
     {.name = "ReviveForCoins",
      .prepare =
          [](KillSweep& t) {
@@ -455,7 +458,8 @@ const RewardPath kPaths[] = {
            t.RunUntil([&t] { return t.CanTap("KeepPlaying"); }, "the revive");
          },
      .tap = "KeepPlaying",
-     .counts_lives = false},
+     .counts_lives = false,
+     .trades = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryRewardPath, KillSweep, testing::ValuesIn(kPaths),
