@@ -10,6 +10,8 @@
 #include "platform/services/service_settings.h"
 #include "platform/services/store.h"
 #include "races/classic/classic_race_manager.h"
+#include "races/classic/ui_classic_race_onboarding_popup.h"
+#include "races/classic/ui_classic_race_progression_screen.h"
 #include "shop/daily/daily_rewards_panel.h"
 #include "shop/daily/daily_rewards_slot.h"
 #include "shop/wheel/ui_wheel_of_fortune_panel.h"
@@ -65,13 +67,16 @@ struct RewardPath {
   // Coins for goods: a kill may take back both, for they can be bought again. A grant held by the running game must
   // be on disk too.
   bool trades = false;
+  // What it gives lasts as long as the level, which a kill ends: after any kill it must be there to take again.
+  bool lasts_the_level = false;
 };
 
 void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
 
 class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardPath> {
  public:
-  using LevelTest::Open, LevelTest::Throw, RaceJourney::CloseEverything, RaceJourney::PrepareSoloEntry;
+  using LevelTest::Open, LevelTest::Throw, RaceJourney::CloseEverything, RaceJourney::PrepareSoloEntry,
+      RaceJourney::Win;
 
   static PlayerService& player() { return *PlayerService::Instance(); }
 
@@ -123,6 +128,26 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     throw DriverError("cannot press " + path.tap);
   }
   int Frames() const { return RoundToInt(GetParam().seconds / kFrameSeconds); }
+
+  // Puts away every greeting in front of `Screen`, until it shows.
+  template <class Screen>
+  void WaitFor(std::string_view what) {
+    RunUntil(
+        [] {
+          OverlayUIManager& overlays = *OverlayUIManager::Instance();
+          OverlayUIScreenBase* front = overlays.OverlayOnForeground();
+          if (front == &screen<Screen>()) return screen<Screen>().IsVisible();
+          if (front && !front->IsHiding()) overlays.TryHideCurrentOverlayUI();
+          return false;
+        },
+        what);
+    RunFor(2);
+  }
+  bool CanTapInLevel(std::string_view rows, std::string_view name) {
+    Open(rows);
+    RunFor(1);
+    return CanTap(name);
+  }
 
   // The player of an earlier session at that level, with some coins and no greeting offers left to show.
   void PrepareReturningPlayer(int level_index) {
@@ -199,7 +224,9 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
   Start();
   RunFor(kSettleSeconds);
   const Holdings done = Held();
-  ASSERT_NE(before, done) << "the path earns nothing";
+  if (!path.lasts_the_level) {
+    ASSERT_NE(before, done) << "the path earns nothing";
+  }
 
   int tried = 0;
   std::vector<int> lost;
@@ -210,7 +237,7 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
-    const bool whole = held == done;
+    const bool whole = held == done && !path.lasts_the_level;
     const bool untouched = held == before && (path.trades || live == before) &&
                            (!path.still_claimable || path.still_claimable(*this));
     if (!whole && !untouched) {
@@ -460,6 +487,87 @@ const RewardPath kPaths[] = {
      .tap = "KeepPlaying",
      .counts_lives = false,
      .trades = true},
+    {.name = "ThirdStackAdvert",
+     .prepare =
+         [](KillSweep& t) {
+           t.PrepareReturningPlayer(40);
+           t.SetRemote("rv_additional_pile_level_appearance", "1");
+           t.ShortAdverts();
+         },
+     .reach = [](KillSweep& t) { t.Open(". . . . ."); },
+     .tap = "ThirdStack",
+     .still_claimable = [](KillSweep& t) { return t.CanTapInLevel(". . . . .", "ThirdStack"); },
+     .seconds = kShortAdvertSeconds + 2,
+     .counts_lives = false,
+     .lasts_the_level = true},
+    {.name = "AdvertLocker",
+     .prepare =
+         [](KillSweep& t) {
+           t.PrepareReturningPlayer(40);
+           t.ShortAdverts();
+         },
+     .reach = [](KillSweep& t) { t.Open("AdsLocker . / . 0x2"); },
+     .tap = "AdvertLock",
+     .still_claimable = [](KillSweep& t) { return t.CanTapInLevel("AdsLocker . / . 0x2", "AdvertLock"); },
+     .seconds = kShortAdvertSeconds + 2,
+     .counts_lives = false,
+     .lasts_the_level = true},
+    {.name = "CoinLocker",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(40); },
+     .reach = [](KillSweep& t) { t.Open("CurrencyLocker:100 ."); },
+     .tap = "CoinLock",
+     .counts_lives = false,
+     .trades = true},
+    {.name = "AnnouncementGift",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
+     .reach =
+         [](KillSweep& t) {
+           t.Open("0x9 . / . .");
+           t.RunUntil([&t] { return t.CanTap("Claim"); }, "the announcement");
+         },
+     .tap = "Claim",
+     .counts_lives = false},
+    {.name = "CoinOffer",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           t.Tap("ShopTab");
+           t.RunFor(0.5);
+           t.ScrollTo("tool_chest/Buy");
+         },
+     .tap = "tool_chest/Buy",
+     .trades = true},
+    {.name = "ClassicRaceClaim",
+     .prepare =
+         [](KillSweep& t) {
+           t.PrepareReturningPlayer(29);
+           t.SetClock(DateTime::Utc(2025, 3, 8, 12));
+           t.SetRemote("rv_eol_multiplier_level_appearance", "99");
+           t.SetRemote("win_streak_event_enabled", "false");
+           t.SetRemote("coins_race_bots_config", R"({"botsDistribution":[[0,0,0,0]],
+               "botArchetypes":[{"copyPlayerPointMinRate":0,"copyPlayerPointMaxRate":0,"offlinePointByGame":0}],
+               "afkBotNumberOfGames":{"gamesByHours":{"1":1}}})");
+           t.SetRemote("coins_race_number_of_levels", "2");
+         },
+     .reach =
+         [](KillSweep& t) {
+           // Joined from the invitation, and won in two levels against opponents that never move.
+           t.Start();
+           t.WaitForScene("Menu");
+           t.WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
+           t.Tap("ClassicRaceOnboarding/Join");
+           t.WaitFor<UIClassicRaceProgressionScreen>("the race screen");
+           t.Tap("ClassicRaceProgression/Close");
+           t.CloseEverything();
+           t.Win();
+           t.CloseEverything();
+           t.Win();
+           t.WaitFor<UIClassicRaceProgressionScreen>("the won race");
+         },
+     .tap = "Track1/Claim",
+     .still_claimable = [](KillSweep&) { return ClassicRaceManager::Instance()->CurrentEntryIsRewardAvailable(); },
+     .seconds = 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryRewardPath, KillSweep, testing::ValuesIn(kPaths),
