@@ -1,7 +1,5 @@
 #include "races/solo/race_solo_manager.h"
 
-#include "races/shared/race_rewards.h"
-
 #include <algorithm>
 
 #include "core/levels/level_service.h"
@@ -12,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/json.h"
+#include "races/shared/race_rewards.h"
 #include "races/solo/race_solo_onboarding_screen.h"
 #include "races/solo/ui_race_solo_button.h"
 #include "races/solo/ui_race_solo_screen.h"

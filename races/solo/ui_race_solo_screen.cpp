@@ -54,7 +54,6 @@ int ScoreAt(const RaceSoloManager& manager, int index) {
 
 UIRaceSoloButton* MenuButton() { return Home::FindButton<UIRaceSoloButton>(); }
 
-
 template <class Record, class Visit>
 void VisitState(Record& state, Visit visit) {
   visit("_endTimeUtc", state.end_time_utc);
@@ -402,6 +401,5 @@ void UIRaceSoloScreen::OnEnable() {
 void UIRaceSoloScreen::UpdateTimerLabel(DateTime now) {
   layout_.time_left_label.SetText(FormatTimeLeft(State().end_time_utc.Value() - now));
 }
-
 
 }  // namespace brim

@@ -56,7 +56,8 @@ void VornPurchaseShopManager::DeliverUnfinishedPurchase() {
   const auto record = records ? std::ranges::find(*records, id, &StoreProduct::id) : Store::Products::const_iterator();
   if (!records || record == records->end() || !record->is_purchase_active) return;
   for (ProductData* product : all_products_) {
-    if (product->buy_method != BuyMethod::IAP || product->ProductID() != id || product->HasEverBeenPurchased()) continue;
+    if (product->buy_method != BuyMethod::IAP || product->ProductID() != id || product->HasEverBeenPurchased())
+      continue;
     LogInfo("[VornPurchasesShop] Delivering purchase of product \"{}\", which the store holds but was never granted.",
             id);
     if (GrantedRewardsScreen* screen = TryShowVornPurchasesRestoredScreen()) {

@@ -238,8 +238,8 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
     const bool whole = held == done && !path.lasts_the_level;
-    const bool untouched = held == before && (path.trades || live == before) &&
-                           (!path.still_claimable || path.still_claimable(*this));
+    const bool untouched =
+        held == before && (path.trades || live == before) && (!path.still_claimable || path.still_claimable(*this));
     if (!whole && !untouched) {
       lost.push_back(frame);
       ADD_FAILURE() << "a kill at frame " << frame << " after the press, when the game held " << live << ", left "

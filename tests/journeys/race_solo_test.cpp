@@ -286,7 +286,8 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
 }
 
 TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(2);
@@ -300,7 +301,8 @@ TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
 }
 
 TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(2);
@@ -330,7 +332,8 @@ TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScre
 }
 
 TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   StartInMenu(kUnlockingLevelIndex);
   CloseEverything();
   race().SetHasOnboardingPopupBeenShown(false);
@@ -345,7 +348,8 @@ TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
 }
 
 TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   PlayerData player;
   player.level = kUnlockingLevelIndex;
   PrepareSave(player);
@@ -373,7 +377,8 @@ TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
 }
 
 TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])", "[]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])",
+                   "[]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(0.5);
@@ -384,7 +389,7 @@ TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
 TEST_F(RaceSoloMishaps, AReplayCutShortStillShowsTheChestsReached) {
   PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
                    {"PointsRequired":2,"Rewards":[{"rewardType":0,"rewardAmount":22}]},{"PointsRequired":5}])",
-               "[1, 2]");
+                   "[1, 2]");
   Prepare([] {
     StoredSettings::Instance().SetString(kRaceSoloScreenStateKey, R"({"ScoreProgressionCount":1,"BestScoreIndex":1})");
   });
