@@ -285,19 +285,26 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
   RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");
 }
 
-TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                   "[1]");
-  StartInMenu(kUnlockingLevelIndex);
-  OpenRaceScreen();
-  RunFor(2);
-  const int coins = Coins();
-  Tap("Checkpoint1/Claim");
-  Quit();
-  EXPECT_EQ(SavedPlayer().currency, coins + 11);
-  Start();
-  RunFor(2);
-  EXPECT_EQ(Coins(), coins + 11);
+// Closed or killed while the chest is still opening: the claim and its coins reached the disk together.
+TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameEndsIsPaidAllTheSame) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "closed");
+    PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                     "[1]");
+    StartInMenu(kUnlockingLevelIndex);
+    OpenRaceScreen();
+    RunFor(2);
+    const int coins = Coins();
+    Tap("Checkpoint1/Claim");
+    Step();
+    killed ? Kill() : Quit();
+    EXPECT_EQ(SavedPlayer().currency, coins + 11);
+    Start();
+    RunFor(2);
+    EXPECT_EQ(Coins(), coins + 11);
+    EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
+    Kill();
+  }
 }
 
 TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
