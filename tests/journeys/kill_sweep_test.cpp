@@ -1,7 +1,8 @@
 // Every way of earning or buying something, cut short by a kill at each frame from the press on. After a restart the
 // player holds either what a whole, unhurried run leaves behind, or what came before the press, and then the reward can
-// still be had. Here a few frames of each path are tried; with BRIM_KILL_SWEEP=every, every frame is, and each path
-// prints how many kill moments it tried and how many lost something (scripts/monkey kills).
+// still be had; a grant that the running game already held must have reached the disk. Here a few frames of each path
+// are tried; with BRIM_KILL_SWEEP=every, every frame is, and each path prints how many kill moments it tried and how
+// many lost something (scripts/monkey kills). BRIM_KILL_DEBUG=1 also prints what each kill left.
 #include <cstdlib>
 #include <set>
 
@@ -205,9 +206,8 @@ std::vector<int> KillFrames(int last) {
   if (every && std::string_view(every) == "every") {
     for (int frame = 0; frame <= last; ++frame) frames.insert(frame);
   } else {
-    for (const int frame : {0, 1, 2, 6, 21}) frames.insert(std::min(frame, last));
-    for (const int part : {2, 4}) frames.insert(last * (part - 1) / part);
-    frames.insert(last);
+    // The press, its release, the chest's opening, and on through the reward.
+    for (const int frame : {0, 1, 6, 21, last / 2, last}) frames.insert(std::min(frame, last));
   }
   return {frames.begin(), frames.end()};
 }
