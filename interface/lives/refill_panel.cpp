@@ -12,6 +12,7 @@
 #include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "interface/framework/counters/counter_events.h"
+#include "interface/framework/counters/on_the_way.h"
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/home/reward_targets.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
@@ -147,9 +148,17 @@ void UILivesRefillPanel::OnRefillWithCoinsButtonPressed() {
   Hide(actions_.coins_refill_reward_completed);
 }
 
+// The advert's lives are the player's, on disk, as soon as it has been watched; the hearts only show them arriving.
 void UILivesRefillPanel::OnRefillWithRVCompletedSuccessfully() {
+  PlayerService& player = *PlayerService::Instance();
+  const int lives = player.GetLives();
+  Lives().GetLivesAfterRVWatched();
+  player.Save();
+  const int arriving = player.GetLives() - lives;
+  OnTheWay::Lives().Hold(arriving);
   AnimateHeart(Lives().GetLivesBlueprint().lives_amount_on_rv_watched,
-               layout_.refill_with_rv_button.button.node().WorldPosition(), [] { Lives().GetLivesAfterRVWatched(); });
+               layout_.refill_with_rv_button.button.node().WorldPosition(),
+               [arriving] { OnTheWay::Lives().Land(arriving); });
   // The countdown may have filled the lives, and closed the screen, during the advert.
   if (IsVisible()) Hide(actions_.rv_refill_reward_completed);
 }

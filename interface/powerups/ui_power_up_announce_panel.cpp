@@ -42,7 +42,10 @@ void UIPowerUpAnnouncePanel::Show(Action on_completed) {
 void UIPowerUpAnnouncePanel::Hide(Action on_completed, bool immediately) {
   OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
   if (!std::exchange(owes_gift_, false)) return;
-  PlayerService::Instance()->GiveBooster(power_up_blueprint_->product_id, "onboarding", power_up_blueprint_->name);
+  // Saved with its press, like every gift.
+  PlayerService& player = *PlayerService::Instance();
+  player.GiveBooster(power_up_blueprint_->product_id, "onboarding", power_up_blueprint_->name);
+  player.Save();
 }
 
 void UIPowerUpAnnouncePanel::OnVisualStateUpdated(bool state) {

@@ -10,6 +10,7 @@
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/win/feature_progress_panel.h"
 #include "level/effects/reward_particles.h"
+#include "level/game/level_reward.h"
 #include "platform/base/text.h"
 #include "platform/particles/particle_image.h"
 #include "platform/ui/button.h"
@@ -42,6 +43,7 @@ void UIWinPanel::Show(Action on_completed) {
 
 void UIWinPanel::Hide(Action on_completed, bool immediately) {
   OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
+  TakeLevelRewardHold();
   layout_.feature_progress_panel.Close(true);
   layout_.confetti_particle.StopAndClear();
 }
@@ -95,15 +97,22 @@ void UIWinPanel::SetTotalReward(int reward) {
   layout_.additive_cash_text.SetText("+" + FormatLargeNumber(reward));
 }
 
+// The plain reward came with the win, and what the multiplier adds is saved the moment it is decided: the coins only
+// show the whole reward arriving.
 void UIWinPanel::SendCoins(bool multiplier_taken) const {
+  const int extra = total_reward_ - TakeLevelRewardHold();
+  if (extra > 0) {
+    PlayerService& player = *PlayerService::Instance();
+    player.IncreaseCurrency(extra, multiplier_taken ? "end_of_level_multiplier" : "end_of_level", "coins",
+                            multiplier_taken ? ResourceFlowReason::RewardedVideoAd : ResourceFlowReason::Progression);
+    player.Save();
+  }
   // The screen may still be bumping in: the coins start from where the pile will come to rest.
   RebuildLayout(contents());
   const Vec3 start = contents().ToLocal(layout_.level_rewards_spawn_parent.WorldPosition());
   PoolService::Instance()
       ->Get<LevelRewardParticleComponent>(EPoolId::LevelRewardParticle)
-      ->Play(start, layout_.currency_panel, total_reward_,
-             multiplier_taken ? "end_of_level_multiplier" : "end_of_level",
-             multiplier_taken ? ResourceFlowReason::RewardedVideoAd : ResourceFlowReason::Progression);
+      ->Play(start, layout_.currency_panel, total_reward_);
 }
 
 void UIWinPanel::NextLevel() {

@@ -5,9 +5,9 @@
 
 #include "core/common/common_types.h"
 #include "core/levels/game_state.h"
-#include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/sound/feedback.h"
+#include "interface/framework/counters/on_the_way.h"
 #include "interface/framework/home/reward_targets.h"
 #include "interface/framework/kit/theme.h"
 #include "platform/draw/canvas.h"
@@ -18,8 +18,6 @@
 
 namespace brim {
 namespace {
-
-constexpr const char* kItemId = "coins";
 
 struct RewardLayer {
   Ref<Node> node;
@@ -104,12 +102,11 @@ void AnimateHeart(int count, Vec3 start_pos, Action on_completed) {
 
 void HeartParticleComponent::Settle() { Invoke(std::exchange(OnAnimationCompleted, nullptr)); }
 
-void LevelRewardParticleComponent::Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount,
-                                        std::string item_type, ResourceFlowReason reason) {
+void LevelRewardParticleComponent::Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount) {
+  Settle();
   CalculateFields(reward_amount);
-  item_type_ = std::move(item_type);
-  resource_flow_reason_ = reason;
-  GetParticleImage().particle_finished.Add([this] { CreditNextStep(); });
+  OnTheWay::Coins().Hold(std::max(reward_amount, 0));
+  GetParticleImage().particle_finished.Add([this] { LandNextStep(); });
   FlyTo(currency_panel, world_position, kStepCount);
 }
 
@@ -120,14 +117,13 @@ void LevelRewardParticleComponent::CalculateFields(int rewards_amount) {
   index_counter_ = 0;
 }
 
-void LevelRewardParticleComponent::CreditNextStep() {
+void LevelRewardParticleComponent::LandNextStep() {
   if (index_counter_ >= kStepCount) return;
-  const int step = reward_amount_steps_[index_counter_++];
-  PlayerService::Instance()->IncreaseCurrency(step, item_type_, kItemId, resource_flow_reason_);
+  OnTheWay::Coins().Land(reward_amount_steps_[index_counter_++]);
 }
 
 void LevelRewardParticleComponent::Settle() {
-  while (index_counter_ < kStepCount) CreditNextStep();
+  while (index_counter_ < kStepCount) LandNextStep();
 }
 
 }  // namespace brim

@@ -90,28 +90,26 @@ class HeartParticleComponent final : public AParticleImageComponent {
 // they are taken back early. In a level, or with nowhere to fly, it runs at once.
 void AnimateHeart(int count, Vec3 start_pos, Action on_completed);
 
-// Ten coins, each of which credits a tenth of the reward as it arrives.
+// Ten coins that show a reward the player holds already: the coin counters leave it out (OnTheWay) and each coin
+// that arrives gives them back a tenth. What has not arrived when the effect is taken back is given back then.
 class LevelRewardParticleComponent final : public AParticleImageComponent {
  public:
   static constexpr EPoolId kPoolId = EPoolId::LevelRewardParticle;
 
   explicit LevelRewardParticleComponent(ParticleImage& emitter) : AParticleImageComponent(kPoolId, emitter) {}
 
-  void Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount, std::string item_type,
-            ResourceFlowReason reason);
+  void Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount);
 
  private:
   static constexpr int kStepCount = 10;
 
   void CalculateFields(int rewards_amount);
-  void CreditNextStep();
+  void LandNextStep();
   void Settle() override;
 
   std::array<int, kStepCount> reward_amount_steps_{};
-  // The next step to credit; nothing is owed before Play.
+  // The next step to land; nothing is on its way before Play.
   int index_counter_ = kStepCount;
-  std::string item_type_;
-  ResourceFlowReason resource_flow_reason_ = ResourceFlowReason::Other;
 };
 
 }  // namespace brim

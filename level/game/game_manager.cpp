@@ -15,6 +15,7 @@
 #include "core/storage/resource_service.h"
 #include "level/board/board_controller.h"
 #include "level/game/area_controller.h"
+#include "level/game/level_reward.h"
 #include "level/holder/holder_controller.h"
 #include "level/holder/pawn_controller.h"
 
@@ -76,7 +77,10 @@ void GameManager::OnUpdate() {
 void GameManager::UpdateGameState(EGameState game_state, bool force, EFailReason fail_reason) {
   if (!force && game_state == game_state_) return;
   game_state_ = game_state;
-  if (game_state == EGameState::Win) LevelService::Instance()->Complete();
+  if (game_state == EGameState::Win) {
+    GrantLevelReward();
+    LevelService::Instance()->Complete();
+  }
   if (game_state == EGameState::Fail) LevelService::Instance()->Fail(fail_reason);
   events::Publish(GameStateUpdatedEvent{game_state, fail_reason});
   LoggerService::Instance()->PrintLog(fmt::format("Game state updated. State : {0}", ToString(game_state)));

@@ -23,19 +23,3 @@ void GrantRaceRewards(std::span<const RewardInfos> rewards, std::string_view sou
 }
 
 }  // namespace brim
-
-namespace brim {
-
-void PendingRaceGrant::Hold(std::vector<RewardInfos> rewards, std::string_view source) {
-  Grant();
-  rewards_ = std::move(rewards);
-  source_ = source;
-}
-
-void PendingRaceGrant::Grant() {
-  if (!rewards_) return;
-  const std::vector<RewardInfos> rewards = *std::exchange(rewards_, std::nullopt);
-  if (!rewards.empty()) GrantRaceRewards(rewards, source_);
-}
-
-}  // namespace brim

@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/json.h"
+#include "races/shared/race_rewards.h"
 #include "races/solo/race_solo_onboarding_screen.h"
 #include "races/solo/ui_race_solo_button.h"
 #include "races/solo/ui_race_solo_screen.h"
@@ -334,7 +335,9 @@ std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimRewardsForCheck
   }
   entry.checkpoint_rewards_claimed_indices.push_back(checkpoint_index);
   SaveState();
-  return entry.Checkpoints()[checkpoint_index].rewards;
+  const std::vector<RewardInfos>& rewards = entry.Checkpoints()[checkpoint_index].rewards;
+  GrantRaceRewards(rewards, ANALYTICS_ID);
+  return rewards;
 }
 
 std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimAllAvailableRewards() {
@@ -357,6 +360,7 @@ std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimAllAvailableRew
     entry.checkpoint_rewards_claimed_indices.push_back(index);
   }
   SaveState();
+  GrantRaceRewards(rewards, ANALYTICS_ID);
   return rewards;
 }
 

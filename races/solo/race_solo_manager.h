@@ -44,7 +44,8 @@ class RaceSoloManager : public FunctioningSingletonMB<RaceSoloManager>, public R
   bool CanPlayerJoin() const;
   void Join(const Action& on_success = {}, const Action& on_failure = {});
   void Leave();
-  // Neither grants: the caller does. Both refuse, with an error, without an entry.
+  // Each grants what it claims and saves both records in the same frame, so that a kill cannot leave a claim without
+  // its rewards; the screens only show them. Both refuse, with an error, without an entry.
   std::optional<std::vector<RewardInfos>> TryClaimRewardsForCheckpoint(int checkpoint_index);
   // Same kinds are added up, in the order they first come.
   std::optional<std::vector<RewardInfos>> TryClaimAllAvailableRewards();

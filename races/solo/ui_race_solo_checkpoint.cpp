@@ -113,11 +113,9 @@ void UIRaceSoloCheckpoint::HideRewardsBubble() {
 void UIRaceSoloCheckpoint::OpenChest(Action on_opening_complete) {
   parts_.claim_button.node().SetActive(false);
   PlayChests("Opening");
-  const bool grants_here = std::ssize(rewards_) <= kMostPopped;
-  if (grants_here) pending_grant_.Hold(rewards_, RaceSoloManager::ANALYTICS_ID);
-  tween::Sequence(*this).AppendInterval(kOpeningSeconds).AppendCallback([this, grants_here, on_opening_complete] {
-    if (grants_here) {
-      pending_grant_.Grant();
+  const bool pops_here = std::ssize(rewards_) <= kMostPopped;
+  tween::Sequence(*this).AppendInterval(kOpeningSeconds).AppendCallback([this, pops_here, on_opening_complete] {
+    if (pops_here) {
       const std::span<const Vec2> pops = PopsFor(rewards_.size());
       for (std::size_t index = 0; index < pops.size(); ++index) ShowChestReward(rewards_[index], pops[index]);
     }
@@ -137,10 +135,6 @@ void UIRaceSoloCheckpoint::ShowChestReward(const RewardInfos& reward, Vec2 jump_
   tween::Scale(copy, 0, kPopShrinkSeconds).SetDelay(kPopStaySeconds).SetEase(Ease::InBack).OnComplete([&copy] {
     copy.Destroy();
   });
-}
-
-void UIRaceSoloCheckpoint::OnPauseChanged(bool paused) {
-  if (paused) pending_grant_.Grant();
 }
 
 UIRaceSoloCheckpoint& BuildRaceSoloCheckpoint(Node& parent, int index) {

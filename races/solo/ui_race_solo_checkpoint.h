@@ -9,7 +9,6 @@
 #include "core/player/rewards.h"
 #include "interface/framework/kit/buttons.h"
 #include "platform/tween/tween.h"
-#include "races/shared/race_rewards.h"
 
 namespace brim {
 
@@ -65,7 +64,8 @@ class UIRaceSoloCheckpoint : public Component {
   void UpdateClaimAndRewardButtonsVisibility();
   void ShowRewardsBubble(bool up);
   void HideRewardsBubble();
-  // Calls back once the chest has opened, after the rewards have been granted if this widget grants them.
+  // Only shows a claim that has been granted already: calls back once the chest has opened and, for a few rewards,
+  // has popped them out.
   void OpenChest(Action on_opening_complete);
 
   int Index() const { return index_; }
@@ -84,9 +84,6 @@ class UIRaceSoloCheckpoint : public Component {
   Signal<UIRaceSoloCheckpoint&> ClaimButtonClicked;
 
  private:
-  void OnPauseChanged(bool paused) override;
-  void OnQuit() override { pending_grant_.Grant(); }
-
   void ShowChestReward(const RewardInfos& reward, Vec2 jump_position);
   void PlayChests(std::string_view state);
 
@@ -96,7 +93,6 @@ class UIRaceSoloCheckpoint : public Component {
   int points_required_ = 0;
   int points_ = 0;
   std::vector<RewardInfos> rewards_;
-  PendingRaceGrant pending_grant_;
 };
 
 // The widget's template, under `parent`; its marker goes under `markers`, both placed by the screen.

@@ -54,12 +54,6 @@ int ScoreAt(const RaceSoloManager& manager, int index) {
 
 UIRaceSoloButton* MenuButton() { return Home::FindButton<UIRaceSoloButton>(); }
 
-void ShowAndGrant(const std::vector<RewardInfos>& rewards) {
-  if (ConvertRewardsToShopRewards(rewards).empty()) return;
-  ShowRaceRewards(rewards, kRewardsTitle);
-  GrantRaceRewards(rewards, RaceSoloManager::ANALYTICS_ID);
-}
-
 template <class Record, class Visit>
 void VisitState(Record& state, Visit visit) {
   visit("_endTimeUtc", state.end_time_utc);
@@ -370,7 +364,7 @@ void UIRaceSoloScreen::OnClaimButtonClicked(UIRaceSoloCheckpoint& checkpoint) {
   std::optional<std::vector<RewardInfos>> rewards = manager->TryClaimRewardsForCheckpoint(checkpoint.Index());
   if (!rewards) return;
   checkpoint.OpenChest([this, rewards = std::move(*rewards)] {
-    if (std::ssize(rewards) > kMostPoppedRewards) ShowAndGrant(rewards);
+    if (std::ssize(rewards) > kMostPoppedRewards) ShowRaceRewards(rewards, kRewardsTitle);
     RefreshAfterClaim();
   });
 }
@@ -380,11 +374,9 @@ void UIRaceSoloScreen::OnClaimAllButtonClicked() {
   if (!manager) return;
   std::optional<std::vector<RewardInfos>> rewards = manager->TryClaimAllAvailableRewards();
   if (!rewards) return;
-  claim_all_grant_.Hold(*rewards, RaceSoloManager::ANALYTICS_ID);
-  OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this, [this, rewards = std::move(*rewards)] {
+  OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this, [rewards = std::move(*rewards)] {
     // Reward-less checkpoints may be all that was left: then there is nothing to show.
-    if (!ConvertRewardsToShopRewards(rewards).empty()) ShowRaceRewards(rewards, kRewardsTitle);
-    claim_all_grant_.Grant();
+    ShowRaceRewards(rewards, kRewardsTitle);
   });
   RefreshAfterClaim();
 }
@@ -408,10 +400,6 @@ void UIRaceSoloScreen::OnEnable() {
 
 void UIRaceSoloScreen::UpdateTimerLabel(DateTime now) {
   layout_.time_left_label.SetText(FormatTimeLeft(State().end_time_utc.Value() - now));
-}
-
-void UIRaceSoloScreen::OnPauseChanged(bool paused) {
-  if (paused) claim_all_grant_.Grant();
 }
 
 }  // namespace brim

@@ -65,8 +65,6 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
  private:
   void OnEnable() override;
   void OnDisable() override { timer_registration_.Reset(); }
-  void OnPauseChanged(bool paused) override;
-  void OnQuit() override { claim_all_grant_.Grant(); }
 
   void DisplayState();
   void LayOutTube(int max_points);
@@ -89,7 +87,6 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
   std::vector<Node*> coins_piling_;
   RoutineHandle points_routine_;
   Subscription timer_registration_;
-  PendingRaceGrant claim_all_grant_;
 };
 
 // The falling coins' pool.

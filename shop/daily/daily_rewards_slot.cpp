@@ -85,8 +85,7 @@ void DailyRewards_Slot::OnClickRVButton() {
   panel_->OnDailyRewardClaimed(index_);
 }
 
-// What flies is settled even when it is taken back early, by a scene load or the game's end, so the reward is paid
-// exactly once although the slot is recorded as taken at once.
+// The reward is granted and saved in the frame that records the slot as taken; what flies only shows it.
 void DailyRewards_Slot::GiveRewards(bool is_rv) {
   PlayHaptic();
   const std::string item_type = fmt::format("daily_rewards_{}", index_ + 1);
@@ -96,22 +95,21 @@ void DailyRewards_Slot::GiveRewards(bool is_rv) {
   const int amount = rewards_infos_.reward_amount;
   switch (rewards_infos_.reward_type) {
     case RewardType::Coins:
+      PlayerService::Instance()->IncreaseCurrency(amount, item_type, "coins", reason);
       if (const RewardTargets* targets = RewardTargets::Existing()) {
         PoolService::Instance()
             ->Get<LevelRewardParticleComponent>(EPoolId::LevelRewardParticle)
-            ->Play(start, targets->coins(), amount, item_type, reason);
-      } else {
-        PlayerService::Instance()->IncreaseCurrency(amount, item_type, "coins", reason);
+            ->Play(start, targets->coins(), amount);
       }
       break;
     case RewardType::UnlimitedLives:
-      AnimateHeart(kHeartsFlown, start, [amount, item_type, reason] {
-        LivesService::Instance()->AddUnlimitedLivesTime(amount, item_type, reason);
-      });
+      LivesService::Instance()->AddUnlimitedLivesTime(amount, item_type, reason);
+      AnimateHeart(kHeartsFlown, start, {});
       break;
     default:
       break;
   }
+  PlayerService::Instance()->Save();
 }
 
 void DailyRewards_Slot::UpdateVisuals() {

@@ -16,6 +16,12 @@ namespace {
 VornPurchaseShopManager& Shop() { return *VornPurchaseShopManager::Instance(); }
 
 // The goods first: a crash between the two writes must not leave a one-time product counted and not delivered.
+// Written with the purchase's record, in the same file.
+void ForgetPurchaseUnderWay(std::string_view product_id) {
+  StoredSettings& stored = StoredSettings::Instance();
+  if (stored.GetString(kPurchaseUnderWayKey) == product_id) stored.DeleteKey(kPurchaseUnderWayKey);
+}
+
 void SaveWhatWasBought() {
   PlayerService::Instance()->Save();
   StoredSettings::Instance().Flush();
@@ -48,6 +54,7 @@ void ProductData::TryPurchaseWithIAP() {
     if (refused.id == product_id) OnStoreError(error, refused);
   });
   PurchaseStarted(*this);
+  StoredSettings::Instance().SetString(kPurchaseUnderWayKey, product_id);
   store.Purchase(*IAPProduct());
 }
 
@@ -100,6 +107,7 @@ void ProductData::OnPurchasePricePaidSuccessfully() {
   const GrantedRewards granted = GrantRewards();
   RecordPurchase();
   if (limitations_) limitations_->OnProductPurchased();
+  ForgetPurchaseUnderWay(product_id);
   SaveWhatWasBought();
 
   Invoke(payment.on_success);
@@ -110,6 +118,7 @@ void ProductData::OnPurchasePricePaidSuccessfully() {
 }
 
 void ProductData::OnErrorPayingPurchasePrice() {
+  ForgetPurchaseUnderWay(product_id);
   Invoke(EndPayment().on_failure);
   OnPurchaseFailed(*this);
   PurchaseFinished(*this, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/adverts/ads_manager.h"
+#include "core/player/player_service.h"
 
 namespace brim {
 
@@ -26,6 +27,7 @@ void VornPurchaseShopManager::OnStart() {
 
 void VornPurchaseShopManager::OnUpdate() {
   if (!is_initialized_) return;
+  if (!is_unfinished_purchase_checked_ && PlayerService::Instance()) DeliverUnfinishedPurchase();
   for (ProductData* product : all_products_) product->UpdateState();
   if (std::exchange(should_rebuild_shop_layout_, false)) ShouldRebuildShopLayout();
 }

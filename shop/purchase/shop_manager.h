@@ -12,6 +12,9 @@
 
 namespace brim {
 
+// The store product whose purchase was asked for and is not yet granted, in the stored settings.
+inline constexpr std::string_view kPurchaseUnderWayKey = "com.dodaridid.vorn-purchase-store.purchase-under-way";
+
 class GrantedRewardsScreen;
 class IAPResultPopup;
 class ShopRewardScreenView;
@@ -98,6 +101,10 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   void UpdateInitializationState();
 
   void OnPurchasesRestored(const Store::Products& records);
+  // A kill between the store's record of a purchase and the save of its rewards leaves a product that the store holds
+  // and this game has never granted. The purchase under way is remembered from the press of Buy, so the next start
+  // grants it, once, as soon as the player's record is there; what another installation bought waits for Restore.
+  void DeliverUnfinishedPurchase();
   // None when the record restores nothing.
   ProductData* ProductToRestore(const StoreProduct& record) const;
 
@@ -116,6 +123,7 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   bool is_initialized_ = false;
   bool is_user_a_payer_of_in_app_purchase_ = false;
   bool should_rebuild_shop_layout_ = false;
+  bool is_unfinished_purchase_checked_ = false;
   int skip_rv_ticket_balance_ = 0;
   Tween delayed_reinitialization_tween_;
   Subscriptions relays_;

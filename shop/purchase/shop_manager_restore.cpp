@@ -47,6 +47,28 @@ void VornPurchaseShopManager::OnPurchasesRestored(const Store::Products& records
   PurchasesRestored();
 }
 
+void VornPurchaseShopManager::DeliverUnfinishedPurchase() {
+  is_unfinished_purchase_checked_ = true;
+  const std::string id = StoredSettings::Instance().GetString(kPurchaseUnderWayKey);
+  if (id.empty()) return;
+  StoredSettings::Instance().DeleteKey(kPurchaseUnderWayKey);
+  const Store::Products* records = Store::Instance().products();
+  const auto record = records ? std::ranges::find(*records, id, &StoreProduct::id) : Store::Products::const_iterator();
+  if (!records || record == records->end() || !record->is_purchase_active) return;
+  for (ProductData* product : all_products_) {
+    if (product->buy_method != BuyMethod::IAP || product->ProductID() != id || product->HasEverBeenPurchased())
+      continue;
+    LogInfo("[VornPurchasesShop] Delivering purchase of product \"{}\", which the store holds but was never granted.",
+            id);
+    if (GrantedRewardsScreen* screen = TryShowVornPurchasesRestoredScreen()) {
+      screen->SetGrantedRewards(product->RestorePurchase());
+    } else {
+      product->RestorePurchase();
+    }
+    return;
+  }
+}
+
 ProductData* VornPurchaseShopManager::ProductToRestore(const StoreProduct& record) const {
   if (!record.is_purchase_active) {
     LogDebug("[VornPurchasesShop] Will not restore purchase of non-bought product \"{}\".", record.id);

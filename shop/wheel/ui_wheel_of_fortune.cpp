@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/player/player_service.h"
 #include "core/sound/sound_component.h"
 #include "core/sound/sound_service.h"
+#include "interface/framework/counters/on_the_way.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -71,7 +73,7 @@ void UIWheelOfFortune::OnEnable() {
 // The spin's routine stops with the wheel; what it owed is granted now, and the wheel is free again.
 void UIWheelOfFortune::OnDisable() {
   if (is_spinning_.value()) {
-    GrantPending(/*show=*/true);
+    ShowGranted(/*on_screen=*/true);
     StopSounds();
     is_spinning_.Set(false);
   }
@@ -79,8 +81,7 @@ void UIWheelOfFortune::OnDisable() {
   lights_stopped_ = {};
 }
 
-// Kept objects hear first, so this comes before the player's record is saved.
-void UIWheelOfFortune::OnQuit() { GrantPending(/*show=*/false); }
+void UIWheelOfFortune::OnQuit() { ShowGranted(/*on_screen=*/false); }
 
 void UIWheelOfFortune::IsSpinningOnValueChange(bool value) {
   if (value) layout_.separators_animator.Play(WheelRimLights::Clip::Spinning);
@@ -220,7 +221,7 @@ bool UIWheelOfFortune::Spin() {
                                                  std::fmod(a - half_piece_angle_with_padding_, 360.0f));
   reveal_.Stop();
   if (SoundComponent* reel = sound_component_lucky_spin_reel_spin_) reel->Stop();
-  pending_ = target->BonusData();
+  Grant(target->BonusData());
   is_spinning_.Set(true);
   Play("LuckySpinSpinButton");
   Play("LuckySpinReelStop");
@@ -237,7 +238,7 @@ Routine UIWheelOfFortune::SpinChain(UIWheelOfFortuneBonusBase& target, float end
 
   Play("LuckySpinReward");
   target.TriggerGetBonus();
-  GrantPending(/*show=*/true);
+  ShowGranted(/*on_screen=*/true);
   co_await NextFrame();
 
   layout_.separators_animator.Play(WheelRimLights::Clip::Win);
@@ -284,17 +285,30 @@ void UIWheelOfFortune::GrantUnspunSpin() {
   if (!CanSpin()) return;
   const float total = std::accumulate(weights_.begin(), weights_.end(), 0.0f);
   if (UIWheelOfFortuneBonusBase* target = FindBonusByWeight(Random::Instance().Range(0.0f, total))) {
-    pending_ = target->BonusData();
-    GrantPending(/*show=*/false);
+    Grant(target->BonusData());
+    ShowGranted(/*on_screen=*/false);
   }
 }
 
-void UIWheelOfFortune::GrantPending(bool show) {
-  if (!pending_) return;
-  const WheelOfFortuneBonusData bonus = *std::exchange(pending_, std::nullopt);
-  const std::vector<GrantedRewardData> granted = bonus.bonus->GetRewardData().GrantReward(
-      bonus.amount, {kLuckySpin, BuyMethod::FREE, kLuckySpin, ResourceFlowReason::Other});
-  if (!show) return;
+// The piece is the player's, on disk, from the start of the spin; its coins are held back from the counters until the
+// wheel shows them.
+void UIWheelOfFortune::Grant(const WheelOfFortuneBonusData& bonus) {
+  ShowGranted(/*on_screen=*/false);
+  PlayerService& player = *PlayerService::Instance();
+  const int coins = player.GetCurrency();
+  unshown_ = UnshownReward{bonus.bonus->GetRewardData().GrantReward(
+      bonus.amount, {kLuckySpin, BuyMethod::FREE, kLuckySpin, ResourceFlowReason::Other})};
+  player.Save();
+  unshown_->coins = std::max(0, player.GetCurrency() - coins);
+  OnTheWay::Coins().Hold(unshown_->coins);
+}
+
+void UIWheelOfFortune::ShowGranted(bool on_screen) {
+  if (!unshown_) return;
+  const UnshownReward reward = *std::exchange(unshown_, std::nullopt);
+  OnTheWay::Coins().Land(reward.coins);
+  const std::vector<GrantedRewardData>& granted = reward.granted;
+  if (!on_screen) return;
   OverlayUIManager* overlays = OverlayUIManager::Instance();
   auto* screen = overlays ? overlays->GetOverlayUIOrNull<ShopRewardScreenView>() : nullptr;
   if (!screen) return;

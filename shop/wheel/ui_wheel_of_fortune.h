@@ -12,6 +12,7 @@
 #include "platform/base/ref.h"
 #include "platform/base/shared_value.h"
 #include "platform/scene/component.h"
+#include "shop/rewards/granted_reward_data.h"
 #include "shop/wheel/ui_wheel_of_fortune_layout.h"
 #include "shop/wheel/wheel_of_fortune_bonus.h"
 
@@ -82,8 +83,10 @@ class UIWheelOfFortune : public Component {
   Routine Turn(float from, float to);
   Routine SpinChain(UIWheelOfFortuneBonusBase& target, float end_angle);
   Routine ArrowShake();
-  // Grants what the spin under way owes, if it has not yet; with `show`, on the reward screen too.
-  void GrantPending(bool show);
+  // Grants and saves at once what a spin wins.
+  void Grant(const WheelOfFortuneBonusData& bonus);
+  // Gives the counters the coins of what was granted and, `on_screen`, shows it on the reward screen; once.
+  void ShowGranted(bool on_screen);
   void StopSounds();
 
   UIWheelOfFortuneLayout layout_;
@@ -102,8 +105,12 @@ class UIWheelOfFortune : public Component {
   RoutineHandle reveal_;
   RoutineHandle spin_;
   RoutineHandle arrow_shake_;
-  // Set from the start of a spin until its piece is granted.
-  std::optional<WheelOfFortuneBonusData> pending_;
+  // What a spin has granted, from its start until the wheel shows it.
+  struct UnshownReward {
+    std::vector<GrantedRewardData> granted;
+    int coins = 0;
+  };
+  std::optional<UnshownReward> unshown_;
   Ref<SoundComponent> sound_component_lucky_spin_reel_spin_;
   Ref<SoundComponent> sound_component_lucky_spin_chiptune_;
 };

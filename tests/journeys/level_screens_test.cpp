@@ -1,14 +1,19 @@
 // From the last throw of a level, or from the buttons that abandon it, to wherever the player ends up.
+#include <set>
+
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "core/settings/settings_service.h"
 #include "interface/fail/keep_playing_panel.h"
 #include "interface/framework/counters/counter_events.h"
+#include "interface/framework/counters/on_the_way.h"
+#include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/lives/lives_offers.h"
 #include "interface/lives/quit_or_retry_panel.h"
 #include "interface/lives/refill_panel.h"
+#include "interface/win/win_panel.h"
 #include "platform/services/local/local_device.h"
 #include "shop/purchase/shop_manager.h"
 #include "tests/support/level_test.h"
@@ -60,9 +65,16 @@ TEST_F(ScreensTest, AWinPaysOnceAndLeadsToTheNextLevel) {
   OpenEasyLevel();
   const int coins = player().GetCurrency();
   Win();
+  // Saved with the win; the screen's counter still climbs as the coins land.
+  EXPECT_EQ(SavedPlayer().currency, coins + 25);
+  const UICurrencyPanel& counter = screen<UIWinPanel>().CurrencyPanel();
   EXPECT_TRUE(Sees("+25"));
-  RunFor(3);
+  EXPECT_EQ(counter.text(), std::to_string(coins));
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 180; ++frame, Step()) shown.insert(counter.text());
+  EXPECT_GE(shown.size(), 5u);
   EXPECT_TRUE(Sees("+0"));
+  EXPECT_EQ(counter.text(), std::to_string(coins + 25));
   EXPECT_EQ(player().GetCurrency(), coins + 25);
 
   EventRecorder<LevelStartedEvent> starts;
@@ -382,6 +394,7 @@ TEST_F(ScreensTest, InTheMenuARefillIsCreditedWhenItsHeartsLand) {
   EXPECT_FALSE(CanTap("SettingsPanel/Home"));
 }
 
+// The advert's life is saved at once; the counter takes it as the hearts land, or when they are taken back.
 TEST_F(ScreensTest, HeartsStillInFlightWhenALevelOpensAreCreditedAllTheSame) {
   SetRemote("iap_shop_level_appearance", "1");
   Start();
@@ -394,10 +407,12 @@ TEST_F(ScreensTest, HeartsStillInFlightWhenALevelOpensAreCreditedAllTheSame) {
     return PoolService::Instance()->GetContainers().at(EPoolId::HeartParticle).active_count() > 0;
   };
   RunUntil(hearts_fly, "the hearts");
-  EXPECT_EQ(player().GetLives(), 3);
+  EXPECT_EQ(SavedPlayer().lives, 4);
+  EXPECT_EQ(OnTheWay::Lives().Count(), 1);
   Tap("Play");
   WaitForScene("Game");
   EXPECT_EQ(player().GetLives(), 4);
+  EXPECT_EQ(OnTheWay::Lives().Count(), 0);
 }
 
 TEST_F(ScreensTest, TheShopsOffersSuitTheLevelAndWhatWasBoughtBefore) {

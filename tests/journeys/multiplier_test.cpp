@@ -21,9 +21,9 @@ class MultiplierJourney : public LevelTest {
   void Win() {
     Open("0x4 . / . .", R"("LevelGoalData": {"0": 10})");
     LocalAnalytics::Instance().sent.Add([this](std::string_view, const std::string& json) { sent_.push_back(json); });
+    coins_before_ = PlayerService::Instance()->GetCurrency();
     Throw(1, "0x6");
     RunUntil([this] { return CanTap("Multiply"); }, "the multiplier");
-    coins_before_ = PlayerService::Instance()->GetCurrency();
   }
   static EolMultiplier& multiplier() { return *Scene::Instance().Find<EolMultiplier>(); }
   static int Offered() { return multiplier().CurrentMultipliedRewardValue(); }

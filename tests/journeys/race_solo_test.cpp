@@ -263,19 +263,6 @@ TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart
 // What a player could run into when the stored records, the remote settings or the moment of a quit are unlucky.
 class RaceSoloMishaps : public RaceSoloJourney {
  protected:
-  // A running entry of that ladder and score history, ending on Thursday morning. The first checkpoint is reached.
-  void PrepareEntry(std::string_view checkpoints, std::string_view progression, int end_state = 0) {
-    const std::string state = fmt::format(
-        R"({{"IsParticipating":true,"CurrentEntryState":{{"_data":{{"WeekInYearIndex":10,"EventInWeekIndex":0,
-            "StartTimeUtc":{{"SerializedValue":"2025-03-03T08:00:00.0000000Z"}},
-            "EndTimeUtc":{{"SerializedValue":"2025-03-06T08:00:00.0000000Z"}},
-            "Configuration":{{"Checkpoints":{}}}}},"_cachedScoreProgression":{},"_cachedLastCheckpointReachedIndex":0,"EndState":{},
-            "EndSessionIndex":1}},
-            "HasOnboardingPopupBeenShown":true,"HasFirstTimeProgressionAnimationBeenShown":true,
-            "EventsPlayedCount":1,"EventEntriesCount":1}})",
-        checkpoints, progression, end_state);
-    Prepare([state] { StoredSettings::Instance().SetString(kRaceSoloStateKey, state); });
-  }
   void OpenRaceScreen() {
     CloseEverything();
     Tap("RaceSolo/Open");
@@ -300,22 +287,31 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
   RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");
 }
 
-TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameClosesIsPaidAllTheSame) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
-  StartInMenu(kUnlockingLevelIndex);
-  OpenRaceScreen();
-  RunFor(2);
-  const int coins = Coins();
-  Tap("Checkpoint1/Claim");
-  Quit();
-  EXPECT_EQ(SavedPlayer().currency, coins + 11);
-  Start();
-  RunFor(2);
-  EXPECT_EQ(Coins(), coins + 11);
+// Closed or killed while the chest is still opening: the claim and its coins reached the disk together.
+TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameEndsIsPaidAllTheSame) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "closed");
+    PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                     "[1]");
+    StartInMenu(kUnlockingLevelIndex);
+    OpenRaceScreen();
+    RunFor(2);
+    const int coins = Coins();
+    Tap("Checkpoint1/Claim");
+    Step();
+    killed ? Kill() : Quit();
+    EXPECT_EQ(SavedPlayer().currency, coins + 11);
+    Start();
+    RunFor(2);
+    EXPECT_EQ(Coins(), coins + 11);
+    EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
+    Kill();
+  }
 }
 
 TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(2);
@@ -332,7 +328,7 @@ TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
 }
 
 TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScreen) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[]},{"PointsRequired":5}])", "[1]", 2);
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[]},{"PointsRequired":5}])", "[1]", 2);
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   // After the race a chest's own claim claims everything, and here everything is nothing.
@@ -345,7 +341,8 @@ TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScre
 }
 
 TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   StartInMenu(kUnlockingLevelIndex);
   CloseEverything();
   race().SetHasOnboardingPopupBeenShown(false);
@@ -360,7 +357,8 @@ TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
 }
 
 TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])", "[1]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
   PlayerData player;
   player.level = kUnlockingLevelIndex;
   PrepareSave(player);
@@ -375,7 +373,7 @@ TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
 }
 
 TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
-  PrepareEntry("[]", "[]");
+  PrepareSoloEntry("[]", "[]");
   StartInMenu(kUnlockingLevelIndex);
   EXPECT_EQ(race().CurrentEntryEndState(), RaceSoloEndStates::Won);
   // Won, and nothing to claim: no button, but the screen still opens from the home pass's earlier choice.
@@ -388,7 +386,8 @@ TEST_F(RaceSoloMishaps, AnEntryWithoutCheckpointsShowsAnEmptyTube) {
 }
 
 TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])", "[]");
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":30}])",
+                   "[]");
   StartInMenu(kUnlockingLevelIndex);
   OpenRaceScreen();
   RunFor(0.5);
@@ -397,9 +396,9 @@ TEST_F(RaceSoloMishaps, AFreshEntryOpensAtTheFootOfItsTube) {
 }
 
 TEST_F(RaceSoloMishaps, AReplayCutShortStillShowsTheChestsReached) {
-  PrepareEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
                    {"PointsRequired":2,"Rewards":[{"rewardType":0,"rewardAmount":22}]},{"PointsRequired":5}])",
-               "[1, 2]");
+                   "[1, 2]");
   Prepare([] {
     StoredSettings::Instance().SetString(kRaceSoloScreenStateKey, R"({"ScoreProgressionCount":1,"BestScoreIndex":1})");
   });

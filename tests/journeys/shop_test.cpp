@@ -5,6 +5,8 @@
 #include "interface/menu/navigation/navigation_bar_layout.h"
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/stored_settings.h"
 #include "shop/catalogue/product_data.h"
 #include "shop/catalogue/shop_time.h"
 #include "shop/purchase/shop_manager.h"
@@ -135,6 +137,26 @@ TEST_F(ShopJourney, AdvertsGiftsAndCoinsPayFromTheirTiles) {
   Tap("tool_chest/Buy");
   WaitForText("All yours!");
   EXPECT_EQ(player().GetCurrency(), coins + 50 - 320);
+}
+
+// As a kill between the store's record and the save leaves it: the next start grants the pack, and only once.
+TEST_F(ShopJourney, APackTheStoreHoldsAndTheSaveLacksArrivesAtTheNextStartOnce) {
+  Prepare([] {
+    DataFolder::Instance().Write("store_purchases.json", R"({"owned": ["com.torvexa.brimtower.starter_pack"]})");
+    StoredSettings::Instance().SetString(kPurchaseUnderWayKey, "com.torvexa.brimtower.starter_pack");
+  });
+  StartInMenu(500);
+  RunFor(2);
+  EXPECT_EQ(player().GetCurrency(), 1500);
+  EXPECT_EQ(player().GetProductAmount(0), 2);
+  EXPECT_EQ(product("com.torvexa.brimtower.starter_pack").PurchasedTimesCount(), 1);
+  EXPECT_TRUE(Sees("x1000"));
+  EXPECT_EQ(SavedPlayer().currency, 1500);
+  Kill();
+  Start();
+  RunFor(2);
+  EXPECT_EQ(player().GetCurrency(), 1500);
+  EXPECT_FALSE(CanTap("StarterPack/Open"));
 }
 
 TEST_F(ShopJourney, TheStarterPackGreetsUntilBoughtAndItsButtonGoesWithIt) {

@@ -90,8 +90,11 @@ TEST_F(WheelJourney, AFreeSpinThenABoughtOne) {
   EXPECT_EQ(Manager::GamesWonCount(), 0);
   EXPECT_EQ(Manager::FreeSpinCount(), 1);
   EXPECT_TRUE(Free().wheel().IsSpinning());
-  RunUntil([] { return Coins() > 0; }, "the free spin's coins");
+  // The piece is the player's from the start of the spin.
   const int won = Coins();
+  EXPECT_GT(won, 0);
+  EXPECT_EQ(SavedPlayer().currency, won);
+  RunUntil([] { return !Free().wheel().IsSpinning(); }, "the free spin's end");
   EXPECT_EQ(won, AmountUnderArrow(Free().wheel()));
   WaitForText("Lucky Spin Rewards");
   Tap("RewardScreen/OK");
@@ -104,7 +107,7 @@ TEST_F(WheelJourney, AFreeSpinThenABoughtOne) {
   Tap("Continue");
   RunUntil([] { return Bought().wheel().IsSpinning(); }, "the bought spin");
   EXPECT_FALSE(CanTap("WheelOfFortunePanelIAP/Close"));
-  RunUntil([won] { return Coins() > won; }, "the bought spin's coins");
+  RunUntil([] { return !Bought().wheel().IsSpinning(); }, "the bought spin's end");
   EXPECT_EQ(Coins() - won, AmountUnderArrow(Bought().wheel()));
   Tap("RewardScreen/OK");
   RunUntil([] { return !Bought().root().active_self(); }, "the bought wheel to go");
@@ -119,7 +122,7 @@ TEST_F(WheelJourney, ThePieceDrawnUnderTheArrowIsTheOneGranted) {
     StartInMenu(5);
     AwaitFreeWheel();
     Tap("WheelOfFortunePanel/Spin");
-    RunUntil([] { return Coins() > 0; }, "the coins");
+    RunUntil([] { return !Free().wheel().IsSpinning(); }, "the spin's end");
     EXPECT_EQ(Coins(), 100 + winner);
     EXPECT_EQ(AmountUnderArrow(Free().wheel()), 100 + winner) << winner;
     Quit();

@@ -1,5 +1,6 @@
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
+#include "interface/framework/counters/on_the_way.h"
 #include "level/effects/board_effects.h"
 #include "level/effects/reward_particles.h"
 #include "platform/draw/image.h"
@@ -11,11 +12,13 @@ namespace {
 
 using testing::ElementsAre;
 
+int Shown() { return PlayerService::Instance()->GetCurrency() - OnTheWay::Coins().Count(); }
+
 struct Panel : Component, IPunchable {
-  void PlayPunchEffect() override { balances.push_back(PlayerService::Instance()->GetCurrency()); }
+  void PlayPunchEffect() override { balances.push_back(Shown()); }
   Node& GetTargetTransform() override { return node(); }
 
-  // The player's coins at each punch.
+  // The coins a counter shows at each punch.
   std::vector<int> balances;
 };
 
@@ -29,7 +32,8 @@ class EffectsTest : public ServicesTest {
   }
   int InUse(EPoolId id) const { return pools_.GetContainers().at(id).active_count(); }
   void PlayReward(int amount) {
-    Take<LevelRewardParticleComponent>().Play(Vec3(0), panel_, amount, "level", ResourceFlowReason::Progression);
+    player_.IncreaseCurrency(amount, "level", "coins");
+    Take<LevelRewardParticleComponent>().Play(Vec3(0), panel_, amount);
   }
 
   PoolService& pools_ = *PoolService::Instance();
@@ -65,7 +69,7 @@ TEST_F(EffectsTest, AnEffectTakenBackEarlyIsLeftToItsNextUser) {
   EXPECT_TRUE(again);
 }
 
-TEST_F(EffectsTest, ALevelRewardIsCreditedInTenStepsAsItsCoinsArrive) {
+TEST_F(EffectsTest, ALevelRewardHeldAlreadyReachesTheCounterInTenStepsAsItsCoinsArrive) {
   PlayReward(25);
   RunFor(2);
   EXPECT_THAT(panel_.balances, ElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 25));
@@ -76,16 +80,18 @@ TEST_F(EffectsTest, ALevelRewardIsCreditedInTenStepsAsItsCoinsArrive) {
   EXPECT_THAT(panel_.balances, ElementsAre(25, 25, 25, 25, 25, 25, 25, 25, 25, 30));
 }
 
-TEST_F(EffectsTest, ALevelRewardCutShortCreditsTheRestOnce) {
+TEST_F(EffectsTest, ALevelRewardCutShortShowsTheRestOnce) {
   PlayReward(25);
   RunFor(1);
-  ASSERT_THAT(player_.GetCurrency(), testing::AllOf(testing::Gt(0), testing::Lt(18)));
-  pools_.RecycleAll();
+  ASSERT_THAT(Shown(), testing::AllOf(testing::Gt(0), testing::Lt(18)));
   EXPECT_EQ(player_.GetCurrency(), 25);
+  pools_.RecycleAll();
+  EXPECT_EQ(Shown(), 25);
 
   Take<LevelRewardParticleComponent>();
   pools_.RecycleAll();
   RunFor(2);
+  EXPECT_EQ(Shown(), 25);
   EXPECT_EQ(player_.GetCurrency(), 25);
 }
 
@@ -93,7 +99,7 @@ TEST_F(EffectsTest, ARewardOutlivesItsPanel) {
   PlayReward(25);
   panel_.node().Destroy();
   RunFor(2);
-  EXPECT_EQ(player_.GetCurrency(), 25);
+  EXPECT_EQ(Shown(), 25);
 }
 
 TEST_F(EffectsTest, HeartsRunTheirActionExactlyOnce) {

@@ -70,8 +70,9 @@ TEST_F(LockerTest, TheCoinLockerTakesNothingOnceTheLevelIsOver) {
   Open("CurrencyLocker:100 .");
   player().SetCurrency(100);
   manager().WinDebug();
+  const int coins = player().GetCurrency();
   cell(0, 0).node().GetInChildren<CurrencyLockerComponent>()->TryUnlock();
-  EXPECT_EQ(player().GetCurrency(), 100);
+  EXPECT_EQ(player().GetCurrency(), coins);
   EXPECT_EQ(Board(), "CurrencyLocker .");
 }
 

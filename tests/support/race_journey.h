@@ -2,8 +2,12 @@
 // a level won that brings the player back to the menu, and one given up.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "core/player/player_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/storage/stored_settings.h"
+#include "races/solo/race_solo_manager.h"
 #include "tests/support/level_test.h"
 
 namespace brim {
@@ -24,6 +28,20 @@ class RaceJourney : public LevelTest {
     PrepareSave(player);
     Start();
     RunFor(1.5);
+  }
+  // A running solo race entry of that ladder and score history, from Monday to Thursday morning, with its first
+  // checkpoint reached.
+  void PrepareSoloEntry(std::string_view checkpoints, std::string_view progression, int end_state = 0) {
+    const std::string state = fmt::format(
+        R"({{"IsParticipating":true,"CurrentEntryState":{{"_data":{{"WeekInYearIndex":10,"EventInWeekIndex":0,
+            "StartTimeUtc":{{"SerializedValue":"2025-03-03T08:00:00.0000000Z"}},
+            "EndTimeUtc":{{"SerializedValue":"2025-03-06T08:00:00.0000000Z"}},
+            "Configuration":{{"Checkpoints":{}}}}},"_cachedScoreProgression":{},"_cachedLastCheckpointReachedIndex":0,"EndState":{},
+            "EndSessionIndex":1}},
+            "HasOnboardingPopupBeenShown":true,"HasFirstTimeProgressionAnimationBeenShown":true,
+            "EventsPlayedCount":1,"EventEntriesCount":1}})",
+        checkpoints, progression, end_state);
+    Prepare([state] { StoredSettings::Instance().SetString(kRaceSoloStateKey, state); });
   }
   // Whatever greets the player, the race's screens among them.
   void CloseEverything() {

@@ -1,9 +1,12 @@
 #include "interface/framework/counters/ui_currency_panel.h"
 
+#include <algorithm>
+
 #include "core/events/event_service.h"
 #include "core/events/player_events.h"
 #include "core/player/player_service.h"
 #include "interface/framework/counters/counter_events.h"
+#include "interface/framework/counters/on_the_way.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/ui/button.h"
@@ -16,8 +19,21 @@ UICurrencyPanel::UICurrencyPanel(bool interactive) : CounterPanel("icons/coin", 
   ShowPlus(true);
 }
 
+void UICurrencyPanel::Init() {
+  CounterPanel::Init();
+  landings_ = OnTheWay::Coins().changed.Subscribe([this] { UpdateContent(); });
+}
+
 void UICurrencyPanel::UpdateContent() {
-  if (const auto* player = PlayerService::Instance()) pill().label.SetText(FormatLargeNumber(player->GetCurrency()));
+  const auto* player = PlayerService::Instance();
+  if (!player) return;
+  const int shown = std::max(0, player->GetCurrency() - OnTheWay::Coins().Count());
+  pill().label.SetText(FormatLargeNumber(shown));
+}
+
+void UICurrencyPanel::OnDestroy() {
+  landings_.Reset();
+  CounterPanel::OnDestroy();
 }
 
 void UICurrencyPanel::OnPlusButtonPressed() {

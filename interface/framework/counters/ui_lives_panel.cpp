@@ -1,10 +1,13 @@
 #include "interface/framework/counters/ui_lives_panel.h"
 
+#include <algorithm>
+
 #include "core/events/event_service.h"
 #include "core/events/player_events.h"
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
 #include "interface/framework/counters/counter_events.h"
+#include "interface/framework/counters/on_the_way.h"
 #include "platform/base/log.h"
 #include "platform/ui/button.h"
 
@@ -22,6 +25,11 @@ UILivesPanel::UILivesPanel(bool is_interactable)
   AddPlusButton("AddLives").clicked.Add([this] { OnPlusButtonPressed(); });
 }
 
+void UILivesPanel::Init() {
+  CounterPanel::Init();
+  landings_ = OnTheWay::Lives().changed.Subscribe([this] { UpdateContent(); });
+}
+
 void UILivesPanel::UpdateContent() {
   const LivesService* lives = LivesService::Instance();
   if (!lives) return;
@@ -37,7 +45,7 @@ void UILivesPanel::UpdateContent() {
     UpdateTextWithUnlimitedLives(lives->RemainingUnlimitedLivesTime());
   } else {
     pill().icon.SetSprite(lives_icon_);
-    pill().label.SetText(std::to_string(player.GetLives()));
+    pill().label.SetText(std::to_string(std::max(0, player.GetLives() - OnTheWay::Lives().Count())));
   }
 }
 
@@ -58,6 +66,7 @@ Subscription UILivesPanel::SubscribeToChanges() {
 
 void UILivesPanel::OnDestroy() {
   LogInfo("Unsubscribe LivesUpdatedEvent events");
+  landings_.Reset();
   CounterPanel::OnDestroy();
 }
 

@@ -1,4 +1,5 @@
-// The player's lives or, while unlimited lives run, the time they have left.
+// The player's lives, less those still flying to a counter (OnTheWay), or, while unlimited lives run, the time they
+// have left.
 #pragma once
 
 #include "interface/framework/counters/counter_panel.h"
@@ -13,6 +14,7 @@ class UILivesPanel : public CounterPanel {
   // An interactable counter shows a plus button whenever lives can be refilled.
   explicit UILivesPanel(bool is_interactable = true);
 
+  void Init() override;
   void UpdateContent() override;
   // Publishes LivesRefillRequestedEvent.
   void OnPlusButtonPressed();
@@ -24,6 +26,7 @@ class UILivesPanel : public CounterPanel {
   Routine Tick();
   void UpdateTextWithUnlimitedLives(int seconds);
 
+  Subscription landings_;
   bool is_interactable_;
   const Sprite lives_icon_{"icons/heart"};
   const Sprite unlimited_lives_icon_{"icons/heart_unlimited"};

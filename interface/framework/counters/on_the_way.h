@@ -1,0 +1,27 @@
+// Coins or lives that the player holds, and that are on disk, but that are still flying to a counter. The counters
+// leave them out until they land, so a reward is stored whole the moment it is decided and its counter still climbs as
+// it arrives.
+#pragma once
+
+#include "platform/base/signal.h"
+
+namespace brim {
+
+class OnTheWay {
+ public:
+  static OnTheWay& Coins();
+  static OnTheWay& Lives();
+
+  int Count() const { return count_; }
+  void Hold(int amount);
+  // No more than is held.
+  void Land(int amount);
+
+  // After every change, for the counters to redraw.
+  Signal<> changed;
+
+ private:
+  int count_ = 0;
+};
+
+}  // namespace brim
