@@ -86,7 +86,8 @@ AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) 
   CutOut& sheet = AddDimSheet(screen);
   Node& root_parent = sheet.node();
   Node& masks = kit::AddLayer(root_parent, "Masks");
-  Node& bubble = kit::AddNode(screen.contents(), "TextBubble", {});
+  // Placed from the safe area's edges, so that a bubble near the bottom stays clear of a phone's home bar.
+  Node& bubble = kit::AddNode(kit::AddSafeArea(screen.contents()), "TextBubble", {});
   Node& container = AddDescriptionCard(bubble, {});
   Text& description = kit::AddParagraph(container, "", theme::kBody, kBubbleWidth);
   const SkipButton skip = AddSkip(kit::AddSafeArea(screen.contents()), {0, 110, anchor::kBottom});

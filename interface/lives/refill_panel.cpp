@@ -15,6 +15,7 @@
 #include "interface/framework/counters/on_the_way.h"
 #include "interface/framework/counters/ui_currency_panel.h"
 #include "interface/framework/home/reward_targets.h"
+#include "interface/framework/kit/kit.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "level/effects/reward_particles.h"
 #include "platform/services/analytics.h"
@@ -112,6 +113,11 @@ void UILivesRefillPanel::RefreshUI() const {
 void UILivesRefillPanel::UpdateRefillWithCoinsButtonState() const {
   const bool affordable = Lives().CheckIfEnoughCoinsToRefillLives();
   layout_.refill_with_coins_button.SetInteractable(affordable);
+  // A greyed button keeps no green edge round its words.
+  const Color edge = theme::PaletteOf(affordable ? Tone::Go : Tone::Muted).edge;
+  for (Text* words : {&layout_.refill_with_coins_word, &layout_.refill_with_coins_text}) {
+    kit::ApplyStyle(*words, {words->font_size(), words->color(), edge});
+  }
   layout_.refill_with_coins_shine.SetEnabled(affordable);
   layout_.refill_with_coins_particles.SetActive(affordable);
 }

@@ -19,7 +19,7 @@ RefillLayout BuildRefillLayout(OverlayUIScreenBase& screen) {
   kit::PlateButton& refill = kit::AddButton(popup.body, "Refill", "");
   const TextStyle lettering = theme::kHeading.Sized(70).Outlined(theme::PaletteOf(Tone::Go).edge);
   Node& words = kit::AddRow(refill.face(), 14);
-  kit::AddLabel(words, "Refill ", lettering);
+  Text& word = kit::AddLabel(words, "Refill ", lettering);
   Text& price = kit::AddLabel(words, "", lettering);
   kit::AddIcon(words, "icons/coin", 80);
   Component& shine = refill.face().Add<kit::Shine>();
@@ -27,7 +27,7 @@ RefillLayout BuildRefillLayout(OverlayUIScreenBase& screen) {
 
   const kit::AdvertButton watch = kit::AddAdvertButton(popup.body, "Watch", "Free");
   Node& offer_slot = kit::AddColumn(popup.node, 0).SetName("OfferSlot");
-  return {lives, timer.label, refill, price, shine, sparkles, watch, offer_slot, AddCornerCoins(screen.root())};
+  return {lives, timer.label, refill, word, price, shine, sparkles, watch, offer_slot, AddCornerCoins(screen.root())};
 }
 
 }  // namespace brim

@@ -12,6 +12,8 @@ struct RefillLayout {
   Text& lives_counter_text;
   Text& timer_text;
   kit::PlateButton& refill_with_coins_button;
+  // The words on the button, "Refill " and the price, outlined in the button's own colour.
+  Text& refill_with_coins_word;
   Text& refill_with_coins_text;
   Component& refill_with_coins_shine;
   Node& refill_with_coins_particles;

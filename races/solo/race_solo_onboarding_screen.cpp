@@ -25,7 +25,7 @@ UIRaceSoloOnboardingScreen::UIRaceSoloOnboardingScreen()
     : OverlayUIScreenBase({.backdrop_closes = true}), info_screen_([this]() -> Node& {
         const kit::Popup popup = kit::AddPopup(*this, "Pile Up!");
         kit::AddParagraph(popup.body,
-                          "Every level you win drops a point of coins into your tube. Fill it up to each chest and "
+                          "Every level you win drops a coin into your tube. Fill it up to each chest and "
                           "claim what is inside! Lose a level and the coins fall back to the last chest you reached.",
                           theme::kBody.Sized(46), kit::kPopupBodyWidth);
         Node& row = kit::AddRow(popup.body, 30).SetName("Pictures");

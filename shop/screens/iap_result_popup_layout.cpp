@@ -9,7 +9,8 @@ Node& AddSuccess(Node& parent, const Action& on_continue) {
   const kit::Popup popup = kit::AddPopup(parent, "All yours!", {.closable = false, .ribbon = Tone::Go});
   const kit::Showcase showcase = kit::AddShowcase(popup.body, "icons/gift");
   kit::AddIcon(showcase.icon.node(), "icons/check", 130, {100, -90});
-  kit::AddParagraph(popup.body, "Your purchase is complete.");
+  // Also what a free gift from the shop ends with, so it speaks of no purchase.
+  kit::AddParagraph(popup.body, "Enjoy! It is yours now.");
   kit::AddButton(popup.body, "Continue", "Continue").clicked.Add(on_continue);
   return popup.node;
 }
