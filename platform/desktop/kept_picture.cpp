@@ -1,0 +1,19 @@
+#include "platform/desktop/kept_picture.h"
+
+#include "platform/draw/atlas.h"
+#include "platform/draw/screen.h"
+
+namespace brim {
+
+void KeptPicture::Draw(Renderer& renderer, const DrawList& list, Atlas& atlas, bool smooth) {
+  const Vec2Int size(Screen::Instance().size());
+  if (target_.Bind(size, smooth)) damage_.Forget();
+  drawn_ = damage_.Find(list, size, atlas.generation());
+  renderer.Load(list, atlas);
+  for (const PixelRect& part : drawn_) {
+    renderer.DrawPart(list, part, damage_.thing_bounds());
+    target_.Resolve({&part, 1});
+  }
+}
+
+}  // namespace brim
