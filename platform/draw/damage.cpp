@@ -168,11 +168,13 @@ bool DamageFinder::Same(const Thing& old_thing, const Thing& new_thing) const {
     return false;
   }
   if (new_batch.mesh) {
-    return std::memcmp(&last_.instances()[old_thing.at], &current_->instances()[new_thing.at],
-                       sizeof(MeshInstance)) == 0;
+    const MeshInstance &old_instance = last_.instances()[old_thing.at],
+                       &new_instance = current_->instances()[new_thing.at];
+    return std::memcmp(&old_instance, &new_instance, sizeof(MeshInstance)) == 0;
   }
-  return std::memcmp(&last_.vertices()[old_thing.at * 4], &current_->vertices()[new_thing.at * 4],
-                     4 * sizeof(FlatVertex)) == 0;
+  const FlatVertex *old_corners = &last_.vertices()[old_thing.at * 4],
+                   *new_corners = &current_->vertices()[new_thing.at * 4];
+  return std::memcmp(old_corners, new_corners, 4 * sizeof(FlatVertex)) == 0;
 }
 
 void DamageFinder::Add(const PixelRect& rect) {

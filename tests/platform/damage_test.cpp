@@ -53,9 +53,7 @@ TEST(DamageTest, OnlyTheChangedThingsAreRedrawnWidenedByAPixel) {
   const Case cases[] = {
       {"nothing changed", ListOf({still_one, still_two}), {}},
       {"a colour changed", ListOf({{{10, 10}, 10, 9}, still_two}), {{{9, 9}, {21, 21}}}},
-      {"a square moved, its old and new places joined",
-       ListOf({{{14, 12}}, still_two}),
-       {{{9, 9}, {25, 23}}}},
+      {"a square moved, its old and new places joined", ListOf({{{14, 12}}, still_two}), {{{9, 9}, {25, 23}}}},
       {"one added between the others, which shift in the list",
        ListOf({still_one, {{40, 80}}, still_two}),
        {{{39, 79}, {51, 91}}}},
@@ -129,9 +127,12 @@ TEST(DamageTest, ManySmallChangesMergeIntoAFewRectangles) {
   // Every changed square lies inside one of them.
   for (const Square& square : after) {
     const Vec2Int low(square.corner), high = low + Vec2Int(4);
-    EXPECT_TRUE(std::ranges::any_of(rects, [&](const PixelRect& rect) {
-      return rect.min.x <= low.x && rect.min.y <= low.y && rect.max.x >= high.x && rect.max.y >= high.y;
-    })) << square.corner.x << "," << square.corner.y;
+    EXPECT_TRUE(std::ranges::any_of(rects,
+                                    [&](const PixelRect& rect) {
+                                      return rect.min.x <= low.x && rect.min.y <= low.y && rect.max.x >= high.x &&
+                                             rect.max.y >= high.y;
+                                    }))
+        << square.corner.x << "," << square.corner.y;
   }
 }
 
