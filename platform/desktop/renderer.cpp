@@ -85,11 +85,13 @@ void Renderer::Load(const DrawList& list, Atlas& atlas) {
 
 // The viewport is moved so that the part's corner falls on the target's. Moved by whole pixels, each pixel and each of
 // its samples is covered exactly as in the whole picture, and the target's edges clip what lies beyond the part.
-// No scissor: some drivers let multisampled drawing in a scissor touch the samples beside its edge, and cover those
-// just inside it differently from the whole picture. The part is drawn over the whole target instead, with only the
-// things that reach it, so that inside it every pixel is covered as in the whole picture.
+// The scissor spares the work outside the part. Some drivers let multisampled drawing in a scissor touch samples just
+// beyond its edge, and those then hold nothing of use: resolve the part before another part that reaches them is.
 void Renderer::DrawPart(const DrawList& list, const PixelRect& part, std::span<const PixelRect> thing_bounds) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y);
   DrawBatches(list, &part, thing_bounds);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawBatches(const DrawList& list, const PixelRect* part, std::span<const PixelRect> thing_bounds) {

@@ -19,9 +19,9 @@ class Renderer {
 
   // Into whatever target is bound, whole. Takes the atlas's uploads.
   void Draw(const DrawList& list, Atlas& atlas);
-  // The two halves of drawing in parts: first the atlas's uploads and the list, then each part, drawn with every quad
-  // and mesh instance that reaches it over the cleared target. `thing_bounds`, as DamageFinder gives them, tells
-  // which do. Beyond the part the target then holds nothing of use: resolve the part before drawing the next.
+  // The two halves of drawing in parts: first the atlas's uploads and the list, then each part, cleared and drawn
+  // with every quad and mesh instance that reaches it. `thing_bounds`, as DamageFinder gives them, tells which do.
+  // What lies just beyond the part may be touched: resolve only inside it, and before drawing the next part.
   void Load(const DrawList& list, Atlas& atlas);
   void DrawPart(const DrawList& list, const PixelRect& part, std::span<const PixelRect> thing_bounds);
 
