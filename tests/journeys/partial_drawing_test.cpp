@@ -1,10 +1,10 @@
 // A picture drawn again only where it changed, over the one kept from the frame before, is the picture drawn whole,
 // pixel for pixel. Each frame of the journey is drawn both ways, smooth as a window draws it when it keeps up.
 //
-// The tolerance is none, and multisampling forces none: a part is drawn over the whole target with the same viewport
-// as the whole picture, so each of its pixels gets the same samples from the same things in the same order, and
-// resolving a pixel reads its own samples alone. The parts are widened by a pixel so that every pixel an edge touches
-// lies inside them.
+// The tolerance is none, and multisampling forces none: a part is drawn with the whole picture's viewport inside a
+// scissor, which keeps or drops whole pixels, so each of its pixels gets the same samples from the same things in the
+// same order, and resolving a pixel reads its own samples alone. The samples that a driver may touch just beyond a
+// scissor's edge are never resolved. Frames that differ by so much as one step of one channel fail.
 #include <fmt/format.h>
 
 #include "platform/desktop/gl_window.h"
