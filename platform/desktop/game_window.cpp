@@ -122,9 +122,8 @@ bool GameWindow::Draw(bool resting) {
 
 void GameWindow::Present(bool smooth) {
   Composer& composer = Composer::Instance();
-  target_.Bind(Screen::Instance().size(), smooth);
-  renderer_.Draw(composer.list(), composer.atlas());
-  target_.Present(Screen::Instance().origin());
+  picture_.Draw(renderer_, composer.list(), composer.atlas(), smooth);
+  picture_.Present(Screen::Instance().origin());
   SDL_GL_SwapWindow(window_.handle());
   damaged_ = false;
   shown_smooth_ = smooth;

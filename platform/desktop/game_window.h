@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/desktop/gl_window.h"
-#include "platform/desktop/render_target.h"
+#include "platform/desktop/kept_picture.h"
 #include "platform/desktop/renderer.h"
 
 union SDL_Event;
@@ -46,7 +46,7 @@ class GameWindow {
 
   GlWindow window_;
   Renderer renderer_;
-  RenderTarget target_;
+  KeptPicture picture_;
   bool minimised_ = false;
   bool damaged_ = true;
   bool shown_smooth_ = true;

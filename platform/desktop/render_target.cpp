@@ -13,8 +13,9 @@ constexpr Color kBars = Color::Hex(0x1b1236);
 
 }  // namespace
 
-void RenderTarget::Bind(Vec2Int size, bool multisampled) {
-  if (size != size_ || multisampled != multisampled_) {
+bool RenderTarget::Bind(Vec2Int size, bool multisampled) {
+  const bool made = size != size_ || multisampled != multisampled_;
+  if (made) {
     size_ = size;
     multisampled_ = multisampled;
     glDeleteFramebuffers(2, frames_);
@@ -30,23 +31,28 @@ void RenderTarget::Bind(Vec2Int size, bool multisampled) {
     const int samples = multisampled ? kSamples : 0;
     attach(frames_[0], GL_COLOR_ATTACHMENT0, buffers_[0], GL_RGBA8, samples);
     attach(frames_[0], GL_DEPTH_ATTACHMENT, buffers_[2], GL_DEPTH_COMPONENT24, samples);
-    if (multisampled) attach(frames_[1], GL_COLOR_ATTACHMENT0, buffers_[1], GL_RGBA8, 0);
+    attach(frames_[1], GL_COLOR_ATTACHMENT0, buffers_[1], GL_RGBA8, 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, frames_[0]);
   glViewport(0, 0, size.x, size.y);
+  return made;
 }
 
-// Leaves the finished picture bound for reading.
-void RenderTarget::Resolve() const {
+// A resolved pixel depends on its own samples alone, so resolving in parts gives what resolving whole does.
+void RenderTarget::Resolve(std::span<const PixelRect> parts) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[0]);
-  if (!multisampled_) return;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frames_[1]);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[1]);
+  for (const PixelRect& part : parts) {
+    glBlitFramebuffer(part.min.x, part.min.y, part.max.x, part.max.y, part.min.x, part.min.y, part.max.x, part.max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frames_[0]);
 }
+
+void RenderTarget::BindResolved() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_[1]); }
 
 void RenderTarget::Present(Vec2Int corner) const {
-  Resolve();
+  BindResolved();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(kBars.r, kBars.g, kBars.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -55,7 +61,7 @@ void RenderTarget::Present(Vec2Int corner) const {
 }
 
 Bitmap RenderTarget::Read() const {
-  Resolve();
+  BindResolved();
   const std::size_t pitch = std::size_t{4} * size_.x;
   Bitmap picture{size_, std::vector<std::uint8_t>(pitch * size_.y)};
   for (int y = 0; y < size_.y; ++y) {

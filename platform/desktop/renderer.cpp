@@ -73,26 +73,68 @@ Renderer::Renderer() : flat_program_(BuildFlatProgram()), mesh_program_(BuildMes
 }
 
 void Renderer::Draw(const DrawList& list, Atlas& atlas) {
+  Load(list, atlas);
+  DrawBatches(list, nullptr, {});
+}
+
+void Renderer::Load(const DrawList& list, Atlas& atlas) {
   ForgetDeadMeshes();
   UploadAtlas(atlas);
   UploadList(list);
+}
+
+// The viewport is moved so that the part's corner falls on the target's. Moved by whole pixels, each pixel and each of
+// its samples is covered exactly as in the whole picture, and the target's edges clip what lies beyond the part.
+// The scissor spares the work outside the part. Some drivers let multisampled drawing in a scissor touch samples just
+// beyond its edge, and those then hold nothing of use: resolve the part before another part that reaches them is.
+void Renderer::DrawPart(const DrawList& list, const PixelRect& part, std::span<const PixelRect> thing_bounds) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(part.min.x, part.min.y, part.max.x - part.min.x, part.max.y - part.min.y);
+  DrawBatches(list, &part, thing_bounds);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawBatches(const DrawList& list, const PixelRect* part, std::span<const PixelRect> thing_bounds) {
   glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
   std::optional<std::size_t> depth_view;
-  for (const Batch& batch : list.batches()) {
-    const bool uses_depth = batch.kind != Batch::Kind::Quads;
-    if (uses_depth && depth_view != batch.view) {
-      depth_view = batch.view;
-      BeginDepthView(list.views()[batch.view]);
+  std::size_t first_thing = 0;
+  for (const Batch& whole_batch : list.batches()) {
+    const std::size_t batch_things = first_thing;
+    first_thing += whole_batch.count;
+    // Each run of things in a row that reach the part is a call of its own.
+    for (std::size_t at = 0; at < whole_batch.count;) {
+      Batch batch = whole_batch;
+      if (part) {
+        const auto reaches = [&](std::size_t thing) { return thing_bounds[batch_things + thing].Meets(*part); };
+        while (at < whole_batch.count && !reaches(at)) ++at;
+        std::size_t end = at;
+        while (end < whole_batch.count && reaches(end)) ++end;
+        if (at == end) break;
+        batch.first += at;
+        batch.count = end - at;
+        at = end;
+      } else {
+        at = whole_batch.count;
+      }
+      DrawBatch(list, batch, depth_view);
     }
-    const bool opaque = batch.kind == Batch::Kind::OpaqueMeshes;
-    SetEnabled(GL_DEPTH_TEST, uses_depth);
-    SetEnabled(GL_BLEND, !opaque);
-    SetEnabled(GL_CULL_FACE, batch.mesh != nullptr);
-    glDepthMask(opaque);
-    batch.mesh ? DrawMeshes(batch) : DrawQuads(batch);
   }
+}
+
+void Renderer::DrawBatch(const DrawList& list, const Batch& batch, std::optional<std::size_t>& depth_view) {
+  const bool uses_depth = batch.kind != Batch::Kind::Quads;
+  if (uses_depth && depth_view != batch.view) {
+    depth_view = batch.view;
+    BeginDepthView(list.views()[batch.view]);
+  }
+  const bool opaque = batch.kind == Batch::Kind::OpaqueMeshes;
+  SetEnabled(GL_DEPTH_TEST, uses_depth);
+  SetEnabled(GL_BLEND, !opaque);
+  SetEnabled(GL_CULL_FACE, batch.mesh != nullptr);
+  glDepthMask(opaque);
+  batch.mesh ? DrawMeshes(batch) : DrawQuads(batch);
 }
 
 void Renderer::UploadAtlas(Atlas& atlas) {

@@ -3,7 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 
+#include "platform/draw/damage.h"
 #include "platform/draw/draw_list.h"
 
 namespace brim {
@@ -14,8 +17,13 @@ class Renderer {
  public:
   Renderer();
 
-  // Into whatever target is bound. Takes the atlas's uploads.
+  // Into whatever target is bound, whole. Takes the atlas's uploads.
   void Draw(const DrawList& list, Atlas& atlas);
+  // The two halves of drawing in parts: first the atlas's uploads and the list, then each part, cleared and drawn
+  // with every quad and mesh instance that reaches it. `thing_bounds`, as DamageFinder gives them, tells which do.
+  // What lies just beyond the part may be touched: resolve only inside it, and before drawing the next part.
+  void Load(const DrawList& list, Atlas& atlas);
+  void DrawPart(const DrawList& list, const PixelRect& part, std::span<const PixelRect> thing_bounds);
 
  private:
   struct Geometry {
@@ -26,6 +34,9 @@ class Renderer {
 
   void UploadAtlas(Atlas& atlas);
   void UploadList(const DrawList& list);
+  // Given a part, leaves out the things whose bounds miss it.
+  void DrawBatches(const DrawList& list, const PixelRect* part, std::span<const PixelRect> thing_bounds);
+  void DrawBatch(const DrawList& list, const Batch& batch, std::optional<std::size_t>& depth_view);
   const Geometry& GeometryOf(const Mesh& mesh);
   void ForgetDeadMeshes();
   void BeginDepthView(const Mat4& view_projection);

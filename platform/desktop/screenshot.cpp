@@ -29,6 +29,8 @@ Bitmap TakeScreenshot() {
   composer.Compose();
   darkroom.target.Bind(Screen::Instance().size(), true);
   darkroom.renderer.Draw(composer.list(), composer.atlas());
+  const PixelRect whole{{0, 0}, Vec2Int(Screen::Instance().size())};
+  darkroom.target.Resolve({&whole, 1});
   return darkroom.target.Read();
 }
 

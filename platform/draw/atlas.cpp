@@ -1,6 +1,7 @@
 #include "platform/draw/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace brim {
 
@@ -36,9 +37,12 @@ Bitmap Atlas::Prepare(Bitmap rgba) {
 }
 
 void Atlas::Reset(int side, float quality) {
+  // Counted across every atlas of the run, so that a picture kept from an engine before this one never passes for
+  // this atlas's.
+  static std::atomic<int> generations{0};
   side_ = side;
   quality_ = quality;
-  ++generation_;
+  generation_ = ++generations;
   overflowed_ = false;
   skyline_.assign(1, {0, 0, side});
   uploads_.clear();

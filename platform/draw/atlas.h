@@ -40,6 +40,8 @@ class Atlas {
 
   int side() const { return side_; }
   float quality() const { return quality_; }
+  // New with every reset, after which what was drawn from it may lie elsewhere.
+  int generation() const { return generation_; }
   bool Holds(const AtlasSlot& slot) const { return slot.generation == generation_; }
   // Whether a picture has been turned away since the last reset.
   bool overflowed() const { return overflowed_; }
@@ -59,7 +61,8 @@ class Atlas {
 
   int side_ = 0;
   float quality_ = 1;
-  int generation_ = 1;
+  // No slot holds this one.
+  int generation_ = -1;
   bool overflowed_ = false;
   std::vector<Ledge> skyline_;
   std::vector<Upload> uploads_;

@@ -20,6 +20,9 @@ inline constexpr double kStartSeconds = 0.5;
 inline constexpr double kFramesASecond = 30;
 // Percent of one core.
 inline constexpr double kRestingShare = 3;
+// A screen where something small goes on moving draws only that.
+inline constexpr double kTutorialHandShare = 100;
+inline constexpr double kCountdownShare = 2;
 inline constexpr double kPeakMebibytes = 180;
 }  // namespace goal
 

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "app/game.h"
+#include "core/lives/lives_service.h"
 #include "core/player/player_data.h"
 #include "interface/framework/kit/decor.h"
 #include "level/game/game_manager.h"
@@ -43,6 +44,7 @@ constexpr double kLongestSettle = 8;
 // Long enough for the screen's idle motions to have come to rest.
 constexpr double kLeftAloneSeconds = kit::kIdleRestSeconds + 4;
 constexpr int kLanes = 3;
+constexpr int kUnlimitedLivesMinutes = 30;
 
 double ProcessorSeconds() {
   rusage usage{};
@@ -106,6 +108,28 @@ class WindowedGame {
   Game game_;
 };
 
+// What share of a core the game takes while it runs on as it is.
+void PrintShare(WindowedGame& game, std::string_view measure, double goal) {
+  const double processor = ProcessorSeconds();
+  const int pictures = game.window().pictures_shown();
+  const Clock::time_point begin = Clock::now();
+  game.RunFor(kRestSeconds);
+  const double percent = 100 * (ProcessorSeconds() - processor) / Seconds(Clock::now() - begin).count();
+  const int shown = game.window().pictures_shown() - pictures;
+  PrintFigure(fmt::format("processor share, {} ({} pictures in {:.0f} s)", measure, shown, kRestSeconds), percent, goal,
+              "%");
+}
+
+// A new player's first level, whose tutorial hand goes on moving until the first throw.
+void MeasureTutorial() {
+  const TemporaryFolder folder;
+  const LogCapture errors_only(&PrintErrorsOnly);
+  WindowedGame game(folder.path());
+  game.RunUntil([] { return GameManager::Instance() && GameManager::Instance()->IsPlaying(); }, "the first level");
+  game.RunFor(kSettleSeconds);
+  PrintShare(game, "level 1 waiting with its tutorial hand", goal::kTutorialHandShare);
+}
+
 void Measure(Clock::time_point launch) {
   const TemporaryFolder folder;
   {
@@ -129,15 +153,8 @@ void Measure(Clock::time_point launch) {
     }
   };
   close_pop_ups("Close");
-  const auto share = [&](std::string_view measure) {
-    const double processor = ProcessorSeconds();
-    const int pictures = game.window().pictures_shown();
-    const Clock::time_point begin = Clock::now();
-    game.RunFor(kRestSeconds);
-    const double percent = 100 * (ProcessorSeconds() - processor) / Seconds(Clock::now() - begin).count();
-    const int shown = game.window().pictures_shown() - pictures;
-    PrintFigure(fmt::format("processor share, {} ({} pictures in {:.0f} s)", measure, shown, kRestSeconds), percent,
-                goal::kRestingShare, "%");
+  const auto share = [&](std::string_view measure, double goal = goal::kRestingShare) {
+    PrintShare(game, measure, goal);
   };
   game.RunFor(kLeftAloneSeconds);
   share("the menu left alone");
@@ -145,6 +162,10 @@ void Measure(Clock::time_point launch) {
   game.RunFor(kLeftAloneSeconds);
   share("the settings over the menu, left alone");
   close_pop_ups("Close");
+  // Unlimited lives show the time they have left, to the second.
+  LivesService::Instance()->AddUnlimitedLivesTime(kUnlimitedLivesMinutes, "bench");
+  game.RunFor(kLeftAloneSeconds);
+  share("the menu with a countdown in seconds", goal::kCountdownShare);
   game.window().Hide();
   share("the window hidden");
   game.window().Show();
@@ -175,6 +196,7 @@ int main() {
   const auto launch = std::chrono::steady_clock::now();
   try {
     brim::Measure(launch);
+    brim::MeasureTutorial();
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
