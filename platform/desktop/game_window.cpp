@@ -20,6 +20,9 @@ using std::chrono::steady_clock;
 
 // Once the picture has stood still this long, frames come only often enough for timers, or when there is input.
 constexpr Duration kRestAfter{0.5};
+// A change that comes alone after a rest, such as a countdown's next second, rests again sooner: a motion that starts
+// then changes the next frames too, and they keep the loop at full speed.
+constexpr Duration kRestAfterALoneChange{0.1};
 constexpr int kRestingFrameMilliseconds = 50;
 
 // Smooth edges double the work of software drawing. Where it cannot keep up, only still pictures get them.
@@ -48,8 +51,12 @@ bool GameWindow::RunFrame(Engine& engine) {
 
   const bool has_input = Pointer::Instance().HasQueuedInput();
   engine.Step(Duration(frame_start - previous_start).count());
-  const auto resting = [&] { return frame_start - last_change_ > kRestAfter; };
-  if (Draw(resting()) || has_input) last_change_ = frame_start;
+  const auto resting = [&] { return frame_start - last_change_ > (lone_change_ ? kRestAfterALoneChange : kRestAfter); };
+  const bool was_resting = resting();
+  if (Draw(was_resting) || has_input) {
+    lone_change_ = was_resting && !has_input;
+    last_change_ = frame_start;
+  }
 
   if (resting()) SDL_WaitEventTimeout(nullptr, kRestingFrameMilliseconds);
   std::this_thread::sleep_until(frame_start + Duration(1.0 / std::max(screen.frame_rate(), 1)));

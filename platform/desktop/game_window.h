@@ -55,6 +55,8 @@ class GameWindow {
   int pictures_shown_ = 0;
   std::optional<std::chrono::steady_clock::time_point> frame_start_;
   std::chrono::steady_clock::time_point last_change_;
+  // Whether the last change came after a rest, with nothing changing around it.
+  bool lone_change_ = false;
 };
 
 }  // namespace brim
