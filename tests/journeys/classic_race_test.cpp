@@ -45,20 +45,6 @@ class ClassicRaceJourney : public RaceJourney {
 
   using RaceJourney::StartInMenu;
   void StartInMenu() { StartInMenu(kUnlockedLevelIndex); }
-  // Puts away every greeting in front of `wanted`, until it shows.
-  template <class Screen>
-  void WaitFor(std::string_view what) {
-    RunUntil(
-        [] {
-          OverlayUIManager& overlays = *OverlayUIManager::Instance();
-          OverlayUIScreenBase* front = overlays.OverlayOnForeground();
-          if (front == &screen<Screen>()) return screen<Screen>().IsVisible();
-          if (front && !front->IsHiding()) overlays.TryHideCurrentOverlayUI();
-          return false;
-        },
-        what);
-    RunFor(2);
-  }
   void Join() {
     StartInMenu();
     WaitFor<UIClassicRaceOnboardingPopup>("the invitation");

@@ -77,7 +77,7 @@ void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
 class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardPath> {
  public:
   using LevelTest::Open, LevelTest::Throw, RaceJourney::CloseEverything, RaceJourney::PrepareSoloEntry,
-      RaceJourney::Win;
+      RaceJourney::WaitFor, RaceJourney::Win;
 
   static PlayerService& player() { return *PlayerService::Instance(); }
 
@@ -130,20 +130,6 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
   }
   int Frames() const { return RoundToInt(GetParam().seconds / kFrameSeconds); }
 
-  // Puts away every greeting in front of `Screen`, until it shows.
-  template <class Screen>
-  void WaitFor(std::string_view what) {
-    RunUntil(
-        [] {
-          OverlayUIManager& overlays = *OverlayUIManager::Instance();
-          OverlayUIScreenBase* front = overlays.OverlayOnForeground();
-          if (front == &screen<Screen>()) return screen<Screen>().IsVisible();
-          if (front && !front->IsHiding()) overlays.TryHideCurrentOverlayUI();
-          return false;
-        },
-        what);
-    RunFor(2);
-  }
   bool CanTapInLevel(std::string_view rows, std::string_view name) {
     Open(rows);
     RunFor(1);

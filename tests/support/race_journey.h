@@ -43,6 +43,20 @@ class RaceJourney : public LevelTest {
         checkpoints, progression, end_state);
     Prepare([state] { StoredSettings::Instance().SetString(kRaceSoloStateKey, state); });
   }
+  // Puts away every greeting in front of `Screen`, until it shows.
+  template <class Screen>
+  void WaitFor(std::string_view what) {
+    RunUntil(
+        [] {
+          OverlayUIManager& overlays = *OverlayUIManager::Instance();
+          OverlayUIScreenBase* front = overlays.OverlayOnForeground();
+          if (front == &screen<Screen>()) return screen<Screen>().IsVisible();
+          if (front && !front->IsHiding()) overlays.TryHideCurrentOverlayUI();
+          return false;
+        },
+        what);
+    RunFor(2);
+  }
   // Whatever greets the player, the race's screens among them.
   void CloseEverything() {
     OverlayUIManager& overlays = *OverlayUIManager::Instance();
