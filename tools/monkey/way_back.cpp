@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/lives/lives_service.h"
+#include "core/player/player_service.h"
 #include "level/game/game_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
@@ -34,8 +36,19 @@ bool Answers(Driver& driver) {
   return IsPlayableLevel(driver);
 }
 
-// With the game open, in the longest frames that the game clock still follows in full.
+// With the game open, in the longest frames that the game clock still follows in full. A clock turned back puts the
+// next life an interval after the last refill, which may be days away: a player without lives comes back when it is
+// due.
 void WaitAWhile(Driver& driver, const std::function<void(std::string)>& note) {
+  const std::shared_ptr<DefaultTimer>& countdown = LivesService::Instance()->RefillCountdownTimer();
+  const double due = countdown && PlayerService::Instance()->GetLives() == 0 ? countdown->GetLeftDuration() : 0;
+  if (due > kWaitSeconds) {
+    if (note)
+      note(fmt::format("on the way back, comes back {:.1f} hours later, when the next life is due", due / 3600));
+    driver.AdvanceClock(TimeSpan::FromSeconds(due));
+    driver.Restart();
+    return;
+  }
   if (note) note(fmt::format("on the way back, waits {} minutes", RoundToInt(kWaitSeconds / 60)));
   for (double waited = 0; waited < kWaitSeconds; waited += Clock::kMaxGameStep) {
     driver.game().engine().Step(Clock::kMaxGameStep);
