@@ -14,8 +14,8 @@ namespace brim {
 bool IsPlayableLevel(Driver& driver);
 
 // Touches its way to a playable level as a lost player would: what puts a pop-up away or starts a level first, then
-// anything that can be pressed, waiting half an hour now and then as one without lives must. False when none of it gets
-// there. Each touch is told to `note`.
+// anything that can be pressed, waiting now and then as one without lives must: half an hour, or until the next life
+// when that is further off. False when none of it gets there. Each touch is told to `note`.
 bool FindWayBack(Driver& driver, Random& random, const std::function<void(std::string)>& note = {});
 
 }  // namespace brim
