@@ -1,5 +1,7 @@
 #include "interface/powerups/ui_power_ups_panel.h"
 
+#include <algorithm>
+
 #include "core/events/event_service.h"
 #include "core/events/level_events.h"
 #include "core/levels/level_service.h"
@@ -32,7 +34,20 @@ void UIPowerUpsPanel::GenerateItems() {
       power_up_items_.emplace_back(item);
     }
   }
+  PlaceInUnlockOrder();
   shelf_.SetActive(!power_up_items_.empty());
+}
+
+// The flow's order is the order of the remote price list, so the buttons keep it in the panel's set; on screen they
+// stand in the order they unlock, the earliest on the left, so that the bar fills from left to right.
+void UIPowerUpsPanel::PlaceInUnlockOrder() {
+  std::vector<UIPowerUpItem*> by_unlock;
+  for (UIPowerUpItem* item : power_up_items_) {
+    if (item) by_unlock.push_back(item);
+  }
+  std::ranges::stable_sort(by_unlock, {},
+                           [](const UIPowerUpItem* item) { return item->GetBlueprint().required_level; });
+  for (int place = 0; UIPowerUpItem * item : by_unlock) item->node().SetSiblingIndex(place++);
 }
 
 UIPowerUpItem* UIPowerUpsPanel::GetPowerUpItem(EPowerUp type) const {

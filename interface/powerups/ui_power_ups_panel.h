@@ -1,5 +1,5 @@
 // The row of power-up buttons under the board. It fills itself at every level start, except on bonus levels, and fades
-// out while a stack is dragged.
+// out while a stack is dragged. The buttons stand in the order they unlock, whatever order the flow lists them in.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,8 @@ class UIPowerUpsPanel : public UIPanel {
   UIPowerUpItem* GetPowerUpItem(EPowerUp type) const;
 
  private:
+  void PlaceInUnlockOrder();
+
   Node& shelf_;
   Node& items_parent_;
   std::vector<Ref<UIPowerUpItem>> power_up_items_;

@@ -1,5 +1,7 @@
 // The power-ups as a player meets them: announced, bought, aimed, cancelled and used, all by touch.
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "core/camera/camera_manager.h"
 #include "core/common/common_types.h"
@@ -14,8 +16,11 @@
 #include "level/board/board_controller.h"
 #include "level/board/cell_component.h"
 #include "platform/draw/camera.h"
+#include "platform/storage/json.h"
 #include "platform/tween/tween_player.h"
+#include "tests/support/game_test.h"
 #include "tests/support/level_test.h"
+#include "tools/driver/sight.h"
 
 namespace brim {
 namespace {
@@ -209,6 +214,64 @@ TEST_F(PowerUpJourney, ALockedOneRefusesAndABonusLevelHasNone) {
 
   OpenLevel(kAllUnlocked, R"("Type": "Bonus")");
   EXPECT_EQ(PoolService::Instance()->GetContainers().at(EPoolId::PowerUpItem).active_count(), 0);
+}
+
+// The shipped flow, read against the shipped remote list and against a publisher's list in the same order.
+class ShippedPowerUps : public GameTest {
+ protected:
+  struct Designed {
+    int price = 0;
+    int required_level = 0;
+  };
+  std::map<std::string, Designed> Designer() {
+    std::ifstream file(config().assets_folder / "flows/main/power_ups.json");
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::map<std::string, Designed> designed;
+    for (const JsonReader& power_up : JsonReader::Parse(text, "power_ups").Items()) {
+      designed[power_up["Type"].String()] = {power_up["ProductBundleBlueprint"]["Price"].Int(),
+                                             power_up["RequiredLevel"].Int()};
+    }
+    return designed;
+  }
+  static int PriceOf(EPowerUp type) {
+    return LevelService::Instance()->GetFlowBlueprint().GetPowerUpBlueprint(type)->product_bundle_blueprint.GetPrice();
+  }
+  static float PlaceOf(std::string_view name) {
+    const std::vector<Widget> found = FindWidgets(name);
+    return found.empty() ? -1 : found.front().point.x;
+  }
+};
+
+TEST_F(ShippedPowerUps, EachSellsAtItsOwnPriceAndTheBarUnlocksFromLeftToRight) {
+  const std::map<std::string, Designed> designed = Designer();
+  ASSERT_EQ(designed.size(), kPowerUpNames.size());
+  const auto by_unlock = [&](std::string_view left, std::string_view right) {
+    return designed.at(std::string(left)).required_level < designed.at(std::string(right)).required_level;
+  };
+
+  StartInLevel(20);
+  for (const auto type : {EPowerUp::Shuffle, EPowerUp::Magnet, EPowerUp::Hammer, EPowerUp::Cannon}) {
+    EXPECT_EQ(PriceOf(type), designed.at(std::string(ToString(type))).price) << ToString(type);
+  }
+  for (const std::string_view left : kPowerUpNames) {
+    for (const std::string_view right : kPowerUpNames) {
+      if (by_unlock(left, right)) {
+        EXPECT_LT(PlaceOf(left), PlaceOf(right)) << left << " left of " << right;
+      }
+    }
+  }
+  // What the player reads on the offer, with fewer coins than any price.
+  Tap("Hammer");
+  WaitForText(fmt::format("Buy {}", designed.at("Hammer").price));
+  Quit();
+
+  // A publisher's list gives its prices in the order of the shipped default.
+  SetRemote("boosters_prices", "10_20_30_40");
+  StartInLevel(20);
+  for (const auto& [type, price] :
+       {std::pair{EPowerUp::Shuffle, 10}, {EPowerUp::Magnet, 20}, {EPowerUp::Hammer, 30}, {EPowerUp::Cannon, 40}}) {
+    EXPECT_EQ(PriceOf(type), price) << ToString(type);
+  }
 }
 
 }  // namespace
