@@ -26,8 +26,7 @@ constexpr float kAftermathSeconds = 0.5f;
 
 }  // namespace
 
-// The player closing the panel is no fault, so it stays off the terminal.
-void CannonPowerUpCoroutine::OnPanelClosed() const { LogInfo("[UI] break cannonUsePanel not visible"); }
+void CannonPowerUpCoroutine::OnPanelClosed() const { LogWarning("[UI] break cannonUsePanel not visible"); }
 
 Routine CannonPowerUpCoroutine::PlayEffect(Ref<CellComponent> target) {
   const Vec3 cell = target->node().WorldPosition();

@@ -51,8 +51,7 @@ Tween PullCoin(Ref<MagnetComponent> magnet, AItemComponent& coin, Ref<StackCompo
 
 }  // namespace
 
-// The player closing the panel is no fault, so it stays off the terminal.
-void MagnetPowerUpCoroutine::OnPanelClosed() const { LogInfo("[UI] magnetUsePanel.Closed"); }
+void MagnetPowerUpCoroutine::OnPanelClosed() const { LogError("[UI] magnetUsePanel.Closed"); }
 
 Routine MagnetPowerUpCoroutine::PlayEffect(Ref<CellComponent> target) {
   const Vec3 row = target->node().WorldPosition();

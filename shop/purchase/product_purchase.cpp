@@ -59,9 +59,7 @@ void ProductData::TryPurchaseWithIAP() {
 }
 
 void ProductData::OnStoreError(const PurchaseError& error, const StoreProduct& store_product) {
-  // A purchase that the player called off is no fault, so it stays off the terminal.
-  WriteLog(error.kind == PurchaseError::Kind::Cancelled ? LogLevel::Info : LogLevel::Error,
-           fmt::format("OnPurchaseFailedWithError {}, error: {}", store_product.id, error.message));
+  LogError("OnPurchaseFailedWithError {}, error: {}", store_product.id, error.message);
   if (error.kind != PurchaseError::Kind::AlreadyOwned) return OnErrorPayingPurchasePrice();
   LogInfo("Tried purchasing already-purchased non-consumable or subscription product. Restoring it instead.");
   OnPurchasePricePaidSuccessfully();

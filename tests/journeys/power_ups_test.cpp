@@ -101,6 +101,9 @@ TEST_F(PowerUpJourney, EachTargetedOneIsBoughtCancelledAndUsed) {
     player_.TapCell({0, 2});
     ExpectBackInPlay();
     EXPECT_EQ(Stock(type), 3);
+    // A panel closed without a shot is an error for the magnet and a warning for the cannon.
+    EXPECT_EQ(log_.TakeErrors("[UI] magnetUsePanel.Closed"), type == EPowerUp::Magnet);
+    EXPECT_EQ(log_.CountAt(LogLevel::Warning, "[UI] break cannonUsePanel not visible"), type == EPowerUp::Cannon);
 
     Aim(type);
     player_.TapCell({0, 2});

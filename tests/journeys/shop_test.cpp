@@ -69,9 +69,9 @@ TEST_F(ShopJourney, AStorePurchaseEndsInPaymentCancelOrRefusalAndSurvivesAKill) 
   Tap("ConfirmPurchase");
   WaitForText("Not this time");
   Tap("PurchaseResult/Continue");
-  // Only the store's failure is an error; the player's own no is logged, not as one.
+  // The player's own no is an error of the store's purchase as much as the store's refusal.
+  EXPECT_EQ(log_.TakeErrors("error: The purchase was cancelled."), 1);
   EXPECT_EQ(log_.TakeErrors("OnPurchaseFailedWithError"), 1);
-  EXPECT_TRUE(log_.Contains("error: The purchase was cancelled."));
   EXPECT_EQ(player().GetCurrency(), 500);
   EXPECT_EQ(tab(), PageID::Shop);
 

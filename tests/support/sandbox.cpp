@@ -18,6 +18,7 @@ auto Containing(std::string_view text) {
 LogWatch::LogWatch()
     : capture_([this, echo = std::getenv("BRIM_LOG") != nullptr](LogLevel level, std::string_view line) {
         lines_.emplace_back(line);
+        levels_.push_back(level);
         if (level == LogLevel::Error) errors_.emplace_back(line);
         if (echo) std::puts(lines_.back().c_str());
       }) {}
@@ -28,6 +29,13 @@ LogWatch::~LogWatch() {
 }
 
 bool LogWatch::Contains(std::string_view text) const { return std::ranges::any_of(lines_, Containing(text)); }
+
+int LogWatch::CountAt(LogLevel level, std::string_view text) const {
+  int count = 0;
+  for (std::size_t index = 0; index < lines_.size(); ++index)
+    count += levels_[index] == level && Containing(text)(lines_[index]);
+  return count;
+}
 
 int LogWatch::TakeErrors(std::string_view text) { return static_cast<int>(std::erase_if(errors_, Containing(text))); }
 

@@ -20,12 +20,15 @@ class LogWatch {
   ~LogWatch();
 
   bool Contains(std::string_view text) const;
+  // The lines so far at that level that contain `text`.
+  int CountAt(LogLevel level, std::string_view text) const;
   // Forgives the errors so far that contain `text`, and answers how many there were.
   int TakeErrors(std::string_view text = {});
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
   std::vector<std::string> lines_;
+  std::vector<LogLevel> levels_;
   std::vector<std::string> errors_;
   LogCapture capture_;
 };

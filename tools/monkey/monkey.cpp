@@ -77,8 +77,8 @@ PlayerData SaveOf(StartingPlayer player) {
 }
 
 bool IsExpected(std::string_view error) {
-  return error.starts_with("OnPurchaseFailedWithError") || IsRestoreOfACountedPurchase(error) ||
-         IsInvitationAfterTheWindow(error);
+  return error.starts_with("OnPurchaseFailedWithError") || error == "[UI] magnetUsePanel.Closed" ||
+         IsRestoreOfACountedPurchase(error) || IsInvitationAfterTheWindow(error);
 }
 
 std::string_view NameOf(StartingPlayer player) {
