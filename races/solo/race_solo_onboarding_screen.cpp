@@ -1,5 +1,7 @@
 #include "races/solo/race_solo_onboarding_screen.h"
 
+#include <fmt/format.h>
+
 #include "core/sound/feedback.h"
 #include "interface/framework/kit/kit.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
@@ -25,8 +27,10 @@ UIRaceSoloOnboardingScreen::UIRaceSoloOnboardingScreen()
     : OverlayUIScreenBase({.backdrop_closes = true}), info_screen_([this]() -> Node& {
         const kit::Popup popup = kit::AddPopup(*this, "Pile Up!");
         kit::AddParagraph(popup.body,
-                          "Every level you win drops a coin into your tube. Fill it up to each chest and "
-                          "claim what is inside! Lose a level and the coins fall back to the last chest you reached.",
+                          fmt::format("Every level you win drops {} coins into your tube. Fill it up to each chest "
+                                      "and claim what is inside! Lose a level and the coins fall back to the last "
+                                      "chest you reached.",
+                                      UIRaceSoloScreen::kCoinsPerPoint),
                           theme::kBody.Sized(46), kit::kPopupBodyWidth);
         Node& row = kit::AddRow(popup.body, 30).SetName("Pictures");
         for (std::size_t index = 0; index < kRaceSoloOnboardingArt.size(); ++index) {
