@@ -51,7 +51,7 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   bool IsStarterPackPopupTriggerAtSessionStartEnabled() const {
     return Value(&P::starter_pack_popup_trigger_session_start);
   }
-  int AllEventIconDisplayLevels() const { return Amount(&P::all_event_icon_display_levels); }
+  int AllEventIconDisplayLevels() const { return Value(&P::all_event_icon_display_levels); }
   int FlowId() const { return Value(&P::flow_id); }
   bool GoalItemPresentation() const { return Value(&P::goal_item_presentation); }
   bool EnableAllContextualOffersAlways() const { return Value(&P::enable_all_contextual_offers_always); }
@@ -62,17 +62,17 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   std::string CoinsRaceDifficultyAndRewards() const { return Value(&P::coins_race_difficulty_and_rewards); }
   std::string CoinsRaceBotsConfig() const { return Value(&P::coins_race_bots_config); }
   int RatingPopupLevelAppearance() const { return Value(&P::rating_popup_level_appearance); }
-  std::vector<int> RatingPopupRecurringAppearance() const { return Amounts(&P::rating_popup_recurring_appearance); }
+  std::vector<int> RatingPopupRecurringAppearance() const { return Ints(&P::rating_popup_recurring_appearance); }
   bool SpinningWheelEnabled() const { return Value(&P::spinning_wheel_enabled); }
   int SpinningWheelLevelAppearance() const { return Value(&P::spinning_wheel_level_appearance); }
   std::vector<int> SpinningWheelIncrement() const { return Amounts(&P::spinning_wheel_increment); }
   std::string SpinningWheelRewards() const { return Value(&P::spinning_wheel_rewards); }
   std::string SpinningWheelRewardsUpgraded() const { return Value(&P::spinning_wheel_rewards_upgraded); }
   int GoldenPotLevelAppearance() const { return Value(&P::golden_pot_level_appearance); }
-  int GoldenPotDurationAfterTrigger() const { return Amount(&P::golden_pot_duration_after_trigger); }
+  int GoldenPotDurationAfterTrigger() const { return Value(&P::golden_pot_duration_after_trigger); }
   bool GoldenPotTriggerNewSession() const { return Value(&P::golden_pot_trigger_new_session); }
   int LuckyLivesLevelAppearance() const { return Value(&P::lucky_lives_level_appearance); }
-  int LuckyLivesDurationAfterTrigger() const { return Amount(&P::lucky_lives_duration_after_trigger); }
+  int LuckyLivesDurationAfterTrigger() const { return Value(&P::lucky_lives_duration_after_trigger); }
   bool LuckyLivesTriggerNewSession() const { return Value(&P::lucky_lives_trigger_new_session); }
 
   // What the game ships with, for a remote value that cannot be read.
@@ -86,8 +86,10 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   std::string Value(std::string P::*field) const;
   std::vector<int> Ints(std::string P::*field) const;
   std::vector<float> Floats(std::string P::*field) const;
-  // For what can only be a reward, a price or a count, where a negative number from the server would take from the
-  // player: the server's value only when no number of it is below 0, else the shipped one.
+  // For a reward, a price or a count, where a negative number from the server would give value away or break a rule
+  // (a balance below 0, a price that pays, a race won before it starts, a free spin at every win): the server's value
+  // only when no number of it is below 0, else the shipped one. Settings that a negative number only turns off, such
+  // as an icon shown no level ahead or an offer that lasts no time, read it as given.
   int Amount(int P::*field) const;
   std::vector<int> Amounts(std::string P::*field) const;
   // Logged once for each key and text: readers ask again whenever they need the value.

@@ -55,41 +55,42 @@ TEST_F(RemoteSettingsTest, TheServersValuesWinOnceActivated) {
   EXPECT_EQ(settings().CoinOnWin(), 10);
 }
 
-TEST_F(RemoteSettingsTest, ARewardPriceOrCountBelowZeroGivesWayToTheShippedValue) {
+TEST_F(RemoteSettingsTest, ARewardPriceOrCountBelowZeroGivesWayToTheShippedValueAndOtherNegativesAreTakenAsGiven) {
   Launch({.remote_values = {{"coin_on_win", "-50"},
                             {"starting_coins", "-0.5"},
                             {"refill_price", "-250"},
                             {"coins_race_number_of_levels", "-1"},
                             {"all_event_icon_display_levels", "-20"},
                             {"golden_pot_duration_after_trigger", "-24"},
-                            {"lucky_lives_duration_after_trigger", "0"},
+                            {"lucky_lives_duration_after_trigger", "-1"},
                             {"boosters_prices", "225_-5"},
                             {"spinning_wheel_increment", "-5"},
-                            {"rating_popup_recurring_appearance", "5_0"},
+                            {"rating_popup_recurring_appearance", "5_-10"},
                             {"rv_eol_multiplier_level_appearance", "-1"}}});
   const ABTestParameters& shipped = settings().ShippedParameters();
   for (int read = 0; read < 2; ++read) {
     EXPECT_EQ(settings().CoinOnWin(), shipped.coin_on_win);
     EXPECT_EQ(settings().RefillPrice(), shipped.refill_price);
     EXPECT_EQ(settings().CoinsRaceNumberOfLevels(), shipped.coins_race_number_of_levels);
-    EXPECT_EQ(settings().AllEventIconDisplayLevels(), shipped.all_event_icon_display_levels);
-    EXPECT_EQ(settings().GoldenPotDurationAfterTrigger(), shipped.golden_pot_duration_after_trigger);
     EXPECT_THAT(settings().BoostersPrices(), ElementsAre(225, 345, 285, 375));
     EXPECT_THAT(settings().SpinningWheelIncrement(), ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50));
   }
   // Once for each, by its key.
   for (const std::string_view key :
-       {"coin_on_win", "refill_price", "coins_race_number_of_levels", "all_event_icon_display_levels",
-        "golden_pot_duration_after_trigger", "boosters_prices", "spinning_wheel_increment"}) {
+       {"coin_on_win", "refill_price", "coins_race_number_of_levels", "boosters_prices", "spinning_wheel_increment"}) {
     EXPECT_EQ(log_.TakeErrors(fmt::format("Remote setting {}:", key)), 1) << key;
   }
 
-  // Cut toward zero, -0.5 is 0; and 0 is a value these may take.
+  // Cut toward zero, -0.5 is 0, a value it may take.
   EXPECT_EQ(settings().StartingCoins(), 0);
-  EXPECT_EQ(settings().LuckyLivesDurationAfterTrigger(), 0);
-  EXPECT_THAT(settings().RatingPopupRecurringAppearance(), ElementsAre(5, 0));
-  // A level from which something shows is no amount, and below 0 it only means from the first.
+  // Below 0 these give nothing away: the races' locked icon shows no level ahead, the offers last no time, the rating
+  // request counts its gaps backwards, and the multiplier is offered from the first level.
+  EXPECT_EQ(settings().AllEventIconDisplayLevels(), -20);
+  EXPECT_EQ(settings().GoldenPotDurationAfterTrigger(), -24);
+  EXPECT_EQ(settings().LuckyLivesDurationAfterTrigger(), -1);
+  EXPECT_THAT(settings().RatingPopupRecurringAppearance(), ElementsAre(5, -10));
   EXPECT_EQ(settings().RvEolMultiplierLevelAppearance(), -1);
+  EXPECT_EQ(log_.TakeErrors("Remote setting"), 0);
 }
 
 TEST_F(RemoteSettingsTest, LastLaunchsValuesComeBackOnlyAsDefaultsWhichTheGameIgnores) {

@@ -80,6 +80,8 @@ TEST(WeeklySchedule, TheLockLiftsAtTheUnlockLevelAndShowsDuringTheLevelsBefore) 
   EXPECT_EQ(GetRaceLock(30, 29, 20), (RaceLock{false, true}));
   EXPECT_EQ(GetRaceLock(30, 9, 20), (RaceLock{true, true}));
   EXPECT_EQ(GetRaceLock(30, 8, 20), (RaceLock{true, false}));
+  // Shown no level ahead, a locked race keeps its icon hidden up to its last locked level.
+  EXPECT_EQ(GetRaceLock(30, 28, -1), (RaceLock{true, false}));
 }
 
 }  // namespace
