@@ -49,8 +49,7 @@ void RaceButtonLayout::ShowLocked(int level_appearance) const {
   ShowLabel(RaceButtonLabel::TimeLeft);
   badge.node.SetActive(false);
   animator.SetValue(0);
-  // A locked race has nothing to measure: an empty bar would only read as a dark slab.
-  progress_bar.SetActive(false);
+  progress_bar.SetActive(true);
 }
 
 void RaceButtonLayout::ShowUnlocked() const {

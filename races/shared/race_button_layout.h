@@ -27,7 +27,7 @@ struct RaceButtonLayout {
   MetaButtonAnimation& animator;
 
   void ShowLabel(RaceButtonLabel label) const;
-  // Grey and deaf, with the unlocking level and the countdown; its bar, at 0, and its badge are hidden.
+  // Grey and deaf, with the unlocking level, the countdown and its bar at 0; the badge is hidden.
   void ShowLocked(int level_appearance) const;
   void ShowUnlocked() const;
 };

@@ -133,8 +133,7 @@ void UIRaceSoloButton::DisplayState() {
     layout_.icon.SetColor(kWhite);
     layout_.ShowLabel(RaceButtonLabel::TimeLeft);
     layout_.badge.node.SetActive(false);
-    // Until the player joins there is no progress to show.
-    layout_.progress_bar.SetActive(false);
+    layout_.progress_bar.SetActive(true);
     return animator.SetValue(0);
   }
 

@@ -207,6 +207,8 @@ TEST_F(ClassicRaceJourney, BelowItsLevelTheButtonIsLockedAndDeaf) {
   EXPECT_TRUE(button().node().active_self());
   EXPECT_TRUE(button().layout().lock.active_self());
   EXPECT_EQ(button().layout().level_lock_label.text(), "25");
+  // Unlike the solo race's, this button has no bar before the player joins.
+  EXPECT_FALSE(button().layout().progress_bar.active_self());
   EXPECT_FALSE(CanTap("ClassicRace/Open"));
   EXPECT_FALSE(screen<UIClassicRaceOnboardingPopup>().IsVisible());
 }

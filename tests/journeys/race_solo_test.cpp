@@ -84,6 +84,8 @@ TEST_F(RaceSoloJourney, TheButtonWaitsForItsLevelAndItsWindow) {
     if (c.shown) {
       EXPECT_TRUE(button().layout().lock.active_self());
       EXPECT_EQ(button().layout().level_lock_label.text(), "30");
+      // The empty groove of the bar, at 0.
+      EXPECT_TRUE(button().layout().progress_bar.active_self());
     }
     Kill();
   }
