@@ -285,6 +285,16 @@ TEST_F(HudTest, ACombosTextMakesWayForTheNextOne) {
   EXPECT_EQ(again->main_text().alpha(), 1);
 }
 
+// It pops up where the collected coins set off for the goals, and would show among them: it waits until they have left.
+TEST_F(HudTest, AnEarnedCoinsTextWaitsForItsCoinsToSetOff) {
+  Open(kRoomyBoard, R"("LevelGoalData": {"0": 47})");
+  LaunchGoalParticles();
+  int frames = 0;
+  RunUntil([&] { return ++frames, Sees("+10"); }, "the earned coins");
+  EXPECT_GE(frames, 30) << "shown after " << frames << " frames";
+  EXPECT_LE(frames, 60);
+}
+
 // An earned-coins text from the far row ends its rise under the level display, not on its moves and goals.
 TEST_F(HudTest, AnEarnedCoinsTextStaysUnderTheLevelDisplay) {
   Open(kRoomyBoard);
