@@ -16,6 +16,7 @@ constexpr float kHoleRadius = 40;
 constexpr float kHoleSoftness = 18;
 constexpr Vec2 kSkipSize{380, 136};
 constexpr float kBubbleWidth = 820;
+constexpr float kSimpleDescriptionY = -110;
 constexpr float kSkipFadeSeconds = 0.5f;
 
 // Dims everything but its holes, and lets every touch through: each screen decides what it blocks.
@@ -75,7 +76,9 @@ SimpleHighlightLayout BuildSimpleHighlightLayout(OverlayUIScreenBase& screen) {
   Node& hole = sheet.node().AddChild("BarHole").SetActive(false);
   hole.Add<Hole>(kHoleRadius, kHoleSoftness);
   Node& safe_area = AddOverHighlight(screen);
-  Node& card = AddDescriptionCard(safe_area, {0, -330, anchor::kTop});
+  // Under the skip button, over the dimmed board's near rows: as close to the lit power-up bar that it speaks of as it
+  // can be without hiding the stacks in the holder.
+  Node& card = AddDescriptionCard(safe_area, {0, kSimpleDescriptionY}).SetPivot(anchor::kTop);
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
   const SkipButton skip = AddSkip(safe_area, {0, 0});
   screen.OptionalCloseUI().Add(skip.button);

@@ -16,7 +16,7 @@ class PlateButton;
 }
 
 // The words that a highlight leaves out.
-inline constexpr std::string_view kDefaultSkipText = "Got it";
+inline constexpr std::string_view kDefaultSkipText = "Got it!";
 
 // A skip button, hidden until its screen allows it; then it fades in under the screen's own tween id.
 struct SkipButton {

@@ -23,8 +23,15 @@ UICancelAreaPanel::UICancelAreaPanel(Parts parts) : UIPanel(false), parts_(parts
 
 void UICancelAreaPanel::Init() {
   UIPanel::Init();
-  Keep(events::Subscribe<HolderMoveStartedEvent>([this](const auto&) { UpdateVisualState(true, true); }));
-  Keep(events::Subscribe<HolderMoveCompletedEvent>([this](const auto&) { UpdateVisualState(false, true); }));
+  Keep(events::Subscribe<HolderMoveStartedEvent>([this](const auto&) {
+    parts_.container_parent.SetActive(true);
+    UpdateVisualState(true, true);
+  }));
+  // The words go at once: fading, they would lie over the power-up bar that fades back in beneath them.
+  Keep(events::Subscribe<HolderMoveCompletedEvent>([this](const auto&) {
+    parts_.container_parent.SetActive(false);
+    UpdateVisualState(false, true);
+  }));
 }
 
 void UICancelAreaPanel::Hover(bool is_over) {

@@ -12,7 +12,7 @@ class Image;
 class UICancelAreaPanel : public UIPanel, public HoverHandler {
  public:
   struct Parts {
-    // Grows under the finger.
+    // Grows under the finger, and leaves at once when the stack is let go.
     Node& container_parent;
     Image& outline_image;
     Image& background_image;

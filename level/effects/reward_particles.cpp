@@ -1,6 +1,7 @@
 #include "level/effects/reward_particles.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/common/common_types.h"
@@ -23,6 +24,22 @@ struct RewardLayer {
   Ref<Node> node;
 };
 
+struct SceneRewardLayer {
+  Ref<Node> node;
+};
+
+// Over the scene's interface and its floating texts, under every pop-up.
+constexpr int kOverSceneOrder = theme::kSceneInterfaceOrder + 50;
+
+// The order of the canvas that draws the node, or none outside any canvas.
+std::optional<int> DrawnAtOrder(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    const Canvas* canvas = step->Get<Canvas>();
+    if (canvas && (canvas->overrides_order() || canvas->IsOutermost())) return canvas->order();
+  }
+  return std::nullopt;
+}
+
 struct GoalParticles {
   int counter = 0;
 };
@@ -40,6 +57,14 @@ Node& RewardCurrencyParent() {
   return *layer;
 }
 
+Node& RewardLayerFor(const Node& target) {
+  const std::optional<int> order = DrawnAtOrder(target);
+  if (!order || *order >= kOverSceneOrder) return RewardCurrencyParent();
+  Ref<Node>& layer = Engine::Global<SceneRewardLayer>().node;
+  if (!layer) layer = Scene::Instance().root().AddChild("RewardsOverScene").Add<Canvas>(kOverSceneOrder).node();
+  return *layer;
+}
+
 AParticleImageComponent::AParticleImageComponent(EPoolId pool_id, ParticleImage& particle_image)
     : AParticleComponent(pool_id, particle_image), particle_image_(particle_image) {}
 
@@ -54,8 +79,8 @@ void AParticleImageComponent::OnRecycle() {
   AParticleComponent::OnRecycle();
 }
 
-void AParticleImageComponent::FlyTo(IPunchable& panel, Vec3 world_position, int count) {
-  node().SetParent(RewardCurrencyParent());
+void AParticleImageComponent::FlyTo(IPunchable& panel, Vec3 world_position, int count, Node& layer) {
+  node().SetParent(layer);
   node().SetWorldPosition(world_position);
   const Ref<Node> target = panel.GetTargetTransform();
   particle_image_.particle_finished.Add([&panel, target] {
@@ -70,7 +95,7 @@ void AParticleImageComponent::FlyTo(IPunchable& panel, Vec3 world_position, int 
 void GenericParticleComponent::SetSprite(Sprite sprite) { GetParticleImage().SetSprite(std::move(sprite)); }
 
 void GenericParticleComponent::Play(Vec3 world_position, IPunchable& panel, int count, Vec3 local_position_offset) {
-  FlyTo(panel, world_position, count);
+  FlyTo(panel, world_position, count, RewardLayerFor(panel.GetTargetTransform()));
   node().SetPosition(node().position() + local_position_offset);
 }
 

@@ -19,6 +19,9 @@ class ParticleImage;
 
 // The node that rewards fly in: a canvas of the current scene, above its pop-ups, made when first asked for.
 Node& RewardCurrencyParent();
+// Where a flight to this target is drawn: just over the scene's interface when the target is on it, so that a pop-up
+// that opens meanwhile covers the flight as it covers the target; otherwise RewardCurrencyParent.
+Node& RewardLayerFor(const Node& target);
 
 // Whoever listens to the emitter is forgotten when the effect goes back to its pool.
 class AParticleImageComponent : public AParticleComponent {
@@ -31,7 +34,7 @@ class AParticleImageComponent : public AParticleComponent {
   AParticleImageComponent(EPoolId pool_id, ParticleImage& particle_image);
 
   // Each arrival punches the panel, with a sound and a haptic.
-  void FlyTo(IPunchable& panel, Vec3 world_position, int count);
+  void FlyTo(IPunchable& panel, Vec3 world_position, int count, Node& layer = RewardCurrencyParent());
   // Settles what is still owed as the effect goes back, before OnPooled is raised.
   virtual void Settle() {}
 

@@ -49,19 +49,30 @@ float ExtraDepth(const Band& band) {
   return std::max(0.0f, band.far - band.near - reference);
 }
 
+// A stack stands taller the larger the board is shown, so a play area deeper than on the reference screen keeps a
+// margin behind it that is deeper in the same measure.
+float FarMargin(float depth) { return kFarMargin * std::max(1.0f, depth / kSafeDepth); }
+
+// The deepest play area, with its margin, that fits into this much room.
+float Deepest(float room) {
+  if (room - kFarMargin < kSafeDepth) return room - kFarMargin;
+  return room / (1 + kFarMargin / kSafeDepth);
+}
+
 }  // namespace
 
 Stage::Stage(Node& camera_rig, Node& play_area, Node& safe_area)
-    : camera_rig_(camera_rig), play_area_(play_area), safe_area_(safe_area) {
+    : camera_rig_(camera_rig), play_area_(play_area), safe_area_(safe_area), far_margin_(kFarMargin) {
   Keep(Screen::Instance().resized.Subscribe([this] { Frame(framed_depth_); }));
 }
 
-void Stage::MakeRoomFor(float level_depth) const {
+void Stage::MakeRoomFor(float level_depth) {
   const Band band = FreeBand();
-  const float available = band.far - band.near - kNearMargin - kFarMargin;
   // A tall phone's extra height lets a board that its width does not limit be shown larger.
   const float room = kSafeDepth + ExtraDepth(band);
-  const float depth = std::min(available, std::max(room, level_depth * kComfortableScale));
+  const float depth =
+      std::min(Deepest(band.far - band.near - kNearMargin), std::max(room, level_depth * kComfortableScale));
+  far_margin_ = FarMargin(depth);
   safe_area_.SetScale({kSafeWidth, 1, depth});
   play_area_.SetPosition({0, 0, kNearEdgeZ + depth / 2});
 }
@@ -69,10 +80,10 @@ void Stage::MakeRoomFor(float level_depth) const {
 void Stage::Frame(float depth) {
   framed_depth_ = depth;
   const Band band = FreeBand();
-  const float middle = kNearEdgeZ + (depth + kFarMargin - kNearMargin) / 2;
+  const float middle = kNearEdgeZ + (depth + far_margin_ - kNearMargin) / 2;
   // Whatever room the play area leaves is shared above and below it, as on the reference screen; most of what a tall
   // phone adds goes above it, where the sky is, so that no wide empty band opens over the power-up bar.
-  const float slack = std::max(0.0f, band.far - band.near - (depth + kFarMargin + kNearMargin));
+  const float slack = std::max(0.0f, band.far - band.near - (depth + far_margin_ + kNearMargin));
   const float below = std::max(std::max(0.0f, slack - ExtraDepth(band)) / 2, slack * kShareBelowOnTallScreens);
   const float shift = slack / 2 - below;
   camera_rig_.SetPosition({0, 0, middle - (band.near + band.far) / 2 + shift});

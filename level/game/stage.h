@@ -23,7 +23,7 @@ class Stage : public Component {
   Stage(Node& camera_rig, Node& play_area, Node& safe_area);
 
   // Sizes the safe area for a level that is this deep before scaling.
-  void MakeRoomFor(float level_depth) const;
+  void MakeRoomFor(float level_depth);
   // Centres the view on a play area that is this deep in the world.
   void Frame(float depth);
 
@@ -32,6 +32,8 @@ class Stage : public Component {
   Node& play_area_;
   Node& safe_area_;
   float framed_depth_ = 0;
+  // Kept in view behind the play area for tall stacks on the far row.
+  float far_margin_;
 };
 
 }  // namespace brim

@@ -100,6 +100,7 @@ void UIWheelOfFortune::SetBonuses(const std::vector<WheelOfFortuneBonusData>& bo
   for (int i = 0; i < n; ++i) {
     const WheelOfFortuneBonusData& record = bonuses[static_cast<std::size_t>(i)];
     UIWheelOfFortuneBonusBase& widget = record.bonus->CreateBonus(layout_.bonus_root, record);
+    widget.StyleAmount(layout_.amount_style);
     widget.SetPosition(i, n);
     widget.CanBeHidden = record.can_be_hidden;
     widget.IsArrowStart = record.is_arrow_start;

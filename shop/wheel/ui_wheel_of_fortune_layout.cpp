@@ -19,6 +19,10 @@ constexpr float kHubSize = 150;
 constexpr float kSeparatorWidth = 8;
 // The disc is painted in eight pieces.
 constexpr int kPainted = 8;
+// White outlined in ink on the bright suits; on the pale gold of the bought wheel white is lost, so ink with a pale
+// lip.
+constexpr TextStyle kAmountStyle = theme::kNumber.Sized(48);
+constexpr TextStyle kGoldenAmountStyle = kAmountStyle.Colored(theme::kInk).Outlined(theme::kCream);
 
 }  // namespace
 
@@ -48,7 +52,7 @@ UIWheelOfFortuneLayout BuildWheelOfFortuneLayout(Node& parent, bool golden) {
   Node& arrow = kit::AddNode(root, "Arrow", Vec2(kArrowSize), {0, kWheelSize / 2 - 40});
   // The arrow turns about its top, where it is pinned.
   kit::AddIcon(arrow, "wheel/arrow", kArrowSize, {0, -kArrowSize * 0.3f});
-  return {root, disc, bonus_root, arrow, lights};
+  return {root, disc, bonus_root, arrow, lights, golden ? kGoldenAmountStyle : kAmountStyle};
 }
 
 }  // namespace brim

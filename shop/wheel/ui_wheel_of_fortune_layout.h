@@ -2,6 +2,7 @@
 // the top. The plain wheel is painted in bright suits, the bought one in gold.
 #pragma once
 
+#include "interface/framework/kit/theme.h"
 #include "platform/scene/node.h"
 
 namespace brim {
@@ -18,6 +19,8 @@ struct UIWheelOfFortuneLayout {
   Node& bonus_root;
   Node& arrow;
   WheelRimLights& separators_animator;
+  // The pieces' amounts, in letters that stand out from this disc's colours.
+  TextStyle amount_style;
 };
 
 UIWheelOfFortuneLayout BuildWheelOfFortuneLayout(Node& parent, bool golden);

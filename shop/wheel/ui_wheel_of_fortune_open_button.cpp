@@ -17,8 +17,9 @@ constexpr float kBubbleInSeconds = 0.5f;
 constexpr float kBubbleInDelay = 0.5f;
 constexpr float kBubbleOutSeconds = 0.5f;
 constexpr float kBubbleOutDelay = 3.5f;
-// Beside the button, narrow enough to end before the level path's badges in the middle of the page.
-constexpr float kBubbleWidth = 150;
+// Beside the button, narrow enough to end clear of the level path's badges in the middle of the page, also while its
+// entrance overshoots.
+constexpr float kBubbleWidth = 128;
 constexpr kit::Spot kBubbleSpot{kit::kSideButtonSize.x / 2 - 8, 20};
 
 Image& AddFill(Node& pill) {
@@ -34,7 +35,7 @@ UIWheelOfFortuneOpenButton::UIWheelOfFortuneOpenButton()
     : parts_(kit::AddSideButton(node(), "Open", "icons/wheel", Tone::Frame)),
       progress_bar_(AddFill(parts_.pill)),
       speech_bubble_object_(kit::AddBubble(node(), kBubbleSpot, kit::BubbleTail::Left)),
-      speech_bubble_text_(kit::AddParagraph(speech_bubble_object_, "", theme::kBody.Sized(30), kBubbleWidth)) {
+      speech_bubble_text_(kit::AddParagraph(speech_bubble_object_, "", theme::kBody.Sized(28), kBubbleWidth)) {
   speech_bubble_object_.SetActive(false);
   parts_.button.clicked.Add([this] { OnClick_OpenWheelOfFortune(); });
 }

@@ -41,6 +41,8 @@ void UIWheelOfFortuneBonusBase::SetPosition(int index, int max) {
   node().SetAngle(-360.0f / static_cast<float>(max) * static_cast<float>(index));
 }
 
+void UIWheelOfFortuneBonusBase::StyleAmount(const TextStyle& style) { kit::ApplyStyle(text_, style); }
+
 void UIWheelOfFortuneBonusBase::TriggerGetBonus() {
   tween::PunchScale(icon_.node(), Vec3(0.35f), 0.6f);
   onGetBonus();

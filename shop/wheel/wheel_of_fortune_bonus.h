@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/player/rewards.h"
+#include "interface/framework/kit/theme.h"
 #include "platform/draw/sprite.h"
 #include "platform/scene/node.h"
 
@@ -64,6 +65,7 @@ class UIWheelOfFortuneBonusBase : public Component {
   // The bonus has been won.
   virtual void TriggerGetBonus();
   void Show();
+  void StyleAmount(const TextStyle& style);
 
   const WheelOfFortuneBonusData& BonusData() const { return bonus_data_; }
   bool IsArrowStart = false;

@@ -121,7 +121,8 @@ TEST_F(DamagedRecordTest, KeepsACopyOfTheSettingsAndTheRestOfThem) {
   Start();
   EXPECT_EQ(ReadFile(fs::path(config().data_folder) / "stored_settings.json.damaged"), text);
   EXPECT_GE(log_.TakeErrors("RACE_SOLO_STATE_DATA"), 1);
-  EXPECT_TRUE(Sees("It was kept as stored_settings.json.damaged."));
+  EXPECT_TRUE(Sees("Some of your progress could not be read and has started over."));
+  EXPECT_TRUE(Sees("The old file was kept as stored_settings.json.damaged."));
   Random random(1);
   EXPECT_TRUE(FindWayBack(*this, random));
   // The flag of the first start is still read, so the balance is not replaced by the starting coins.
@@ -134,7 +135,8 @@ TEST_F(SetAsideNoticeTest, TheFirstScreenSaysOnceWhereTheUnreadableSaveWasKept) 
   WriteFile(fs::path(config().data_folder) / kSave, R"({"Level": null, "Currency": 5000})");
   Start();
   log_.TakeErrors(kSave);
-  EXPECT_TRUE(Sees("Your saved game could not be read.\nIt was kept as player_data.json.damaged."));
+  EXPECT_TRUE(Sees("Your saved game could not be read, so a new game has begun."));
+  EXPECT_TRUE(Sees("The old file was kept as player_data.json.damaged."));
   RunFor(SetAsideNotice::kShowSeconds + 1);
   EXPECT_FALSE(Sees("could not be read"));
   Random random(1);

@@ -24,6 +24,7 @@
 #include "level/holder/holder_controller.h"
 #include "level/holder/rv_third_stack.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/scene.h"
 #include "tests/support/level_test.h"
 
@@ -310,12 +311,47 @@ TEST_F(ShippedGuidance, TheChainTipStaysUntilThePlayerClosesIt) {
   WaitForText("equal top coins jump together");
   RunFor(20);
   EXPECT_TRUE(Sees("equal top coins jump together"));
+  // In the words of the feature's screen that came before it.
+  EXPECT_TRUE(Sees("Got it!"));
   EXPECT_TRUE(player_.Throw(2));
   player_.Settle();
   EXPECT_TRUE(Sees("equal top coins jump together"));
   Tap("Skip");
   RunFor(1);
   EXPECT_FALSE(Sees("equal top coins jump together"));
+}
+
+// The first tips, on a short phone and on a tall one with a notch, leave the stack in hand and the spare stack in view.
+TEST_F(ShippedGuidance, TheFirstTipsLeaveBothStacksInView) {
+  // Around a stack's point, in canvas units: the top coin's face and the stack's side below it.
+  constexpr Vec2 kStackReach{80, 110};
+  struct Case {
+    int level;
+    std::string_view words;
+    Vec2Int window;
+    Insets unsafe;
+  };
+  for (const auto& [level, words, window, unsafe] :
+       {Case{1, "leave one coin", {540, 960}, {}}, Case{1, "leave one coin", {540, 1170}, {.top = 40, .bottom = 20}},
+        Case{3, "jump together", {540, 960}, {}}, Case{3, "jump together", {540, 1170}, {.top = 40, .bottom = 20}}}) {
+    SCOPED_TRACE(fmt::format("level {} in {}x{}", level, window.x, window.y));
+    SetWindow(window, unsafe);
+    StartInLevel(level);
+    if (level == 3) Tap("Continue");
+    WaitForText(words);
+    RunFor(1);
+    const Node& card = *Scene::Instance().persistent_root().Find("TextBubble")->Find("Description");
+    const Rect local = card.LocalRect();
+    const Vec2 low(card.ToWorld({local.min, 0}));
+    const Vec2 high(card.ToWorld({local.max, 0}));
+    for (const Vec2 point : {LevelPlayer::HolderPoint(), LevelPlayer::NextStackPoint()}) {
+      const Vec2 stack = Screen::Instance().ScreenToCanvas(point);
+      EXPECT_FALSE(stack.x + kStackReach.x > low.x && stack.x - kStackReach.x < high.x &&
+                   stack.y + kStackReach.y > low.y && stack.y - kStackReach.y < high.y)
+          << "a stack at " << stack.x << "," << stack.y;
+    }
+    Kill();
+  }
 }
 
 // The bar's locks open from left to right as the player climbs.

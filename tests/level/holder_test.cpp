@@ -1,3 +1,5 @@
+#include "core/camera/camera_manager.h"
+#include "core/common/common_types.h"
 #include "core/levels/level_service.h"
 #include "core/settings/tutorial_blueprint.h"
 #include "core/sound/sound_service.h"
@@ -7,6 +9,7 @@
 #include "level/game/level_scene.h"
 #include "level/holder/holder_controller.h"
 #include "level/holder/holder_events.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/scene.h"
@@ -208,6 +211,20 @@ TEST_F(HolderTest, EveryBoardFitsBetweenTheDisplayAndTheBarOnEveryScreen) {
       // The cannon stops at this z, which must be in front of the board.
       EXPECT_GT(cell(0, 0).node().WorldPosition().z - AreaController::ScaleFactor(), -2.5f);
     }
+  }
+}
+
+// A board shown larger on a tall phone has taller stacks, which the room behind it must still hold.
+TEST_F(HolderTest, ATallStackOnTheFarRowStaysUnderTheLevelDisplay) {
+  constexpr int kCoins = 10;
+  for (const Vec2Int window : {Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(540, 1260)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    SetWindow(window);
+    Open("1x9 1x9 1x9 1x9 / . . . . / . . . . / . . . . / . . . .");
+    const Vec3 base = cell(0, 4).node().WorldPosition();
+    const float height = kCoins * CommonTypes::STACK_ITEM_SPACING * AreaController::ScaleFactor();
+    const Vec2 top = CameraManager::Instance()->GetMainCamera()->WorldToCanvas(base + Vec3(0, height, 0));
+    EXPECT_LT(top.y, Screen::Instance().CanvasSize().y / 2 - kLevelDisplayHeight - 20);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/player/player_service.h"
 #include "interface/framework/home/reward_targets.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/hud/game_user_interface_manager.h"
 #include "level/effects/reward_particles.h"
 #include "platform/draw/canvas.h"
 #include "shop/rewards/granted_rewards_screen.h"
@@ -96,6 +97,37 @@ TEST_F(RewardsTest, EachRewardFliesToItsOwnCounter) {
   EXPECT_THAT((std::array{coins.punches, lives.punches, power_ups.punches}), ElementsAre(10, 4, 10));
   EXPECT_EQ(log_.TakeErrors("Reward ItemId Glimt not recognized"), 1);
   Kill();
+}
+
+// The order of the canvas that draws the node.
+int DrawOrder(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    const Canvas* canvas = step->Get<Canvas>();
+    if (canvas && (canvas->overrides_order() || canvas->IsOutermost())) return canvas->order();
+  }
+  return 0;
+}
+
+void FindFlights(const Node& node, std::vector<const Node*>& flights) {
+  if (node.active_in_hierarchy() && node.Get<GenericParticleComponent>()) flights.push_back(&node);
+  for (const Node* child : node.children()) FindFlights(*child, flights);
+}
+
+// As the bought wheel follows the free one's rewards: what flies to the level's bar goes under the screen that opens
+// next, as the bar does, and what flies to a counter on a pop-up stays over it.
+TEST_F(RewardsTest, AFlightIsDrawnWithTheScreenOfItsCounter) {
+  Present(Granted({{Shuffle, 2}}));
+  Dismiss();
+  Present(Granted({{Coins, 5}}));
+  RunFor(0.2);
+  std::vector<const Node*> flights;
+  FindFlights(Scene::Instance().root(), flights);
+  ASSERT_EQ(flights.size(), 1);
+  EXPECT_LT(DrawOrder(*flights.front()), DrawOrder(screen().root()));
+  EXPECT_GT(DrawOrder(*flights.front()), DrawOrder(GameUserInterfaceManager::Instance()->node()));
+
+  Node& on_pop_up = screen().root().AddChild("Counter");
+  EXPECT_EQ(&RewardLayerFor(on_pop_up), &RewardCurrencyParent());
 }
 
 TEST_F(RewardsTest, EveryCloseActionRunsOnceBeforeTheHide) {

@@ -21,6 +21,9 @@ constexpr float kRiseSeconds = 1.5f;
 constexpr float kFadeDelay = 1;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLifeSeconds = 3;
+// An earned-coins text pops up where the collected coins set off for the goals: it waits until they have left that
+// spot, so that it does not show among them.
+constexpr float kEarnedCoinDelay = 0.6f;
 
 constexpr float kComboRise = 200;
 constexpr float kScreenRise = 250;
@@ -112,7 +115,8 @@ void RegisterFloatingTextTemplates() {
   RegisterPoolTemplate<ComboFloatingTextComponent>(ComboFloatingText);
   RegisterPoolTemplate<WorldFloatingTextComponent>(WorldFloatingText);
   RegisterPoolTemplate<ScreenFloatingTextComponent>(ScreenFloatingText, ScreenFloatingText, kScreenStyle);
-  RegisterPoolTemplate<ScreenFloatingTextComponent>(EarnedCoinFloatingText, EarnedCoinFloatingText, kEarnedCoinStyle);
+  RegisterPoolTemplate<ScreenFloatingTextComponent>(EarnedCoinFloatingText, EarnedCoinFloatingText, kEarnedCoinStyle,
+                                                    kEarnedCoinDelay);
 }
 
 AFloatingTextComponent::AFloatingTextComponent(EPoolId pool_id, const TextStyle& style)
@@ -125,19 +129,19 @@ void AFloatingTextComponent::Kill(float duration) {
     routines->Run<KillFloatingTextCoroutine>(*this, duration);
 }
 
-void AFloatingTextComponent::Float(const Tween& entrance, float height) {
+void AFloatingTextComponent::Float(const Tween& entrance, float height, float delay) {
   tween::Sequence(*this)
       .SetId(*this)
-      .Join(entrance)
-      .Join(tween::MoveLocalY(node(), node().position().y + height, kRiseSeconds))
-      .Insert(kFadeDelay, tween::Fade(main_text_, 0, kFadeSeconds));
-  Kill(kLifeSeconds);
+      .Insert(delay, entrance)
+      .Insert(delay, tween::MoveLocalY(node(), node().position().y + height, kRiseSeconds))
+      .Insert(delay + kFadeDelay, tween::Fade(main_text_, 0, kFadeSeconds));
+  Kill(delay + kLifeSeconds);
 }
 
-void AFloatingTextComponent::PopUp(Node& parent, Vec2 position, float height) {
+void AFloatingTextComponent::PopUp(Node& parent, Vec2 position, float height, float delay) {
   node().SetParent(parent);
   node().SetPosition(Vec3(position, 0)).SetScale(0);
-  Float(tween::Scale(node(), 1, kEntranceSeconds).SetEase(Ease::OutBack), height);
+  Float(tween::Scale(node(), 1, kEntranceSeconds).SetEase(Ease::OutBack), height, delay);
 }
 
 ComboFloatingTextComponent::ComboFloatingTextComponent()
@@ -170,7 +174,7 @@ void ScreenFloatingTextComponent::Play(std::string_view text, Vec2 canvas_point,
   const float reach = std::max(0.0f, (parent.Size().x - size.x) / 2 - kSideMargin);
   float y = canvas_point.y;
   if (const std::optional<float> highest = HighestStart(parent, size.y, kScreenRise)) y = std::min(y, *highest);
-  PopUp(parent, {std::clamp(canvas_point.x, -reach, reach), y}, kScreenRise);
+  PopUp(parent, {std::clamp(canvas_point.x, -reach, reach), y}, kScreenRise, delay_);
 }
 
 WorldFloatingTextComponent::WorldFloatingTextComponent()

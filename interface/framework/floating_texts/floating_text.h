@@ -46,10 +46,10 @@ class AFloatingTextComponent : public Component, public IPoolableCallback {
  protected:
   AFloatingTextComponent(EPoolId pool_id, const TextStyle& style);
 
-  // Plays `entrance`, rises by `height` meanwhile, fades and ends in the pool.
-  void Float(const Tween& entrance, float height);
+  // After `delay` seconds, plays `entrance`, rises by `height` meanwhile, fades and ends in the pool.
+  void Float(const Tween& entrance, float height, float delay = 0);
   // The same, growing from nothing at a point of `parent`.
-  void PopUp(Node& parent, Vec2 position, float height);
+  void PopUp(Node& parent, Vec2 position, float height, float delay = 0);
 
  private:
   EPoolId pool_id_;
@@ -72,10 +72,15 @@ class ComboFloatingTextComponent final : public AFloatingTextComponent {
 
 class ScreenFloatingTextComponent final : public AFloatingTextComponent {
  public:
-  ScreenFloatingTextComponent(EPoolId pool_id, const TextStyle& style) : AFloatingTextComponent(pool_id, style) {}
+  // Each text of the pool shows `delay` seconds after it is played.
+  ScreenFloatingTextComponent(EPoolId pool_id, const TextStyle& style, float delay = 0)
+      : AFloatingTextComponent(pool_id, style), delay_(delay) {}
 
   // Moves in from the screen's sides as far as it must to be read whole.
   void Play(std::string_view text, Vec2 canvas_point, Color color);
+
+ private:
+  float delay_;
 };
 
 // Stands in the level's world and faces the camera.

@@ -25,6 +25,8 @@ constexpr int kOrder = theme::kAbovePopupsOrder + 10;
 constexpr float kWidth = 1032;
 constexpr float kTextWidth = 940;
 constexpr TextStyle kStyle = theme::kBody.Sized(44);
+// The file's name matters less to the player than what happened.
+constexpr TextStyle kDetailStyle = theme::kBody.Sized(32);
 constexpr float kFromTop = 6;
 constexpr float kSlide = 60;
 constexpr float kEnterSeconds = 0.3f;
@@ -36,8 +38,12 @@ std::string SetAsideNotice::TextFor(const std::vector<DataFolder::SetAsideFile>&
   if (files.empty()) return {};
   const auto save =
       std::ranges::find(files, fmt::format("{}.json", CommonTypes::PLAYER_DATA_KEY), &DataFolder::SetAsideFile::name);
-  if (save != files.end()) return fmt::format("Your saved game could not be read.\nIt was kept as {}.", save->aside);
-  return fmt::format("Some of your progress could not be read.\nIt was kept as {}.", files.front().aside);
+  if (save != files.end()) {
+    return fmt::format("Your saved game could not be read, so a new game has begun.\nThe old file was kept as {}.",
+                       save->aside);
+  }
+  return fmt::format("Some of your progress could not be read and has started over.\nThe old file was kept as {}.",
+                     files.front().aside);
 }
 
 void SetAsideNotice::OnCreate() { node().KeepAcrossLoads(); }
@@ -64,8 +70,11 @@ Routine SetAsideNotice::Speak() {
       .SetRadius(40)
       .SetOutline(theme::kInk, 6)
       .SetShadow(theme::kInk.WithAlpha(0.3f), {0, -8});
-  line.Add<Row>(LineOptions{.padding = {36, 30, 36, 30}, .fit_across = true});
-  kit::AddParagraph(line, text, kStyle, kTextWidth);
+  line.Add<Column>(LineOptions{.spacing = 10, .padding = {36, 30, 36, 30}, .fit = true});
+  // What happened on the first line, where it was kept on the others.
+  const std::size_t first_break = text.find('\n');
+  kit::AddParagraph(line, text.substr(0, first_break), kStyle, kTextWidth);
+  if (first_break != std::string::npos) kit::AddParagraph(line, text.substr(first_break + 1), kDetailStyle, kTextWidth);
   // A tap puts it away sooner.
   line.Add<Button>().clicked.Add([this] { Dismiss(); });
   CanvasGroup& group = line.Add<CanvasGroup>(0);

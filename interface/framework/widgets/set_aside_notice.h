@@ -1,5 +1,6 @@
-// Tells the player, once, on the first screen after the start, that a file of theirs could not be read and where it
-// was kept, so that a game that starts anew does not do so without a word. An object of the first scene that leaves
+// Tells the player, once, on the first screen after the start, that a file of theirs could not be read, what became of
+// that progress and, in smaller letters, where the old file was kept, so that a game that starts anew does not do so
+// without a word. An object of the first scene that leaves
 // once it has spoken, or at once when there is nothing to say.
 #pragma once
 
@@ -15,7 +16,8 @@ class SetAsideNotice final : public Component {
  public:
   static constexpr float kShowSeconds = 8;
 
-  // The line for these files; empty when there are none. The save comes first, as what the player misses most.
+  // The words for these files; empty when there are none. The save comes first, as what the player misses most. The
+  // first line says what happened, the rest where the file was kept.
   static std::string TextFor(const std::vector<DataFolder::SetAsideFile>& files);
 
  private:

@@ -14,6 +14,7 @@
 #include "interface/hud/ui_tension_panel.h"
 #include "level/effects/reward_particles.h"
 #include "platform/animation/animator.h"
+#include "platform/draw/canvas.h"
 #include "platform/draw/image.h"
 #include "platform/draw/text.h"
 #include "tests/support/level_test.h"
@@ -130,6 +131,23 @@ TEST_F(HudTest, ADropOnTheCancelAreaCostsNoMoveAndLeavesTheAimWorking) {
   EXPECT_FALSE(Sees("cancel"));
 
   Throw(2);
+  EXPECT_EQ(moves().text(), "8");
+}
+
+// While the area fades out after a throw, the power-up bar fades back in under it: its words must not linger there.
+TEST_F(HudTest, TheCancelAreasWordsLeaveAsTheStackIsLetGo) {
+  Open(kRoomyBoard, R"("Moves": 9)");
+  for (const bool is_thrown : {true, false}) {
+    player_.Aim(2);
+    RunFor(0.3);
+    EXPECT_TRUE(Sees("Drop here to cancel"));
+    if (!is_thrown) Move({0, -850}, 0.1);
+    Release();
+    RunFor(0.05);
+    EXPECT_FALSE(Sees("Drop here to cancel"));
+    EXPECT_GT(Scene::Instance().root().Find("CancelArea")->Get<CanvasGroup>()->alpha(), 0) << "the area fades";
+    RunFor(1);
+  }
   EXPECT_EQ(moves().text(), "8");
 }
 
@@ -265,6 +283,16 @@ TEST_F(HudTest, ACombosTextMakesWayForTheNextOne) {
   again->Play("x2 COMBO", 1);
   RunFor(0.2);
   EXPECT_EQ(again->main_text().alpha(), 1);
+}
+
+// It pops up where the collected coins set off for the goals, and would show among them: it waits until they have left.
+TEST_F(HudTest, AnEarnedCoinsTextWaitsForItsCoinsToSetOff) {
+  Open(kRoomyBoard, R"("LevelGoalData": {"0": 47})");
+  LaunchGoalParticles();
+  int frames = 0;
+  RunUntil([&] { return ++frames, Sees("+10"); }, "the earned coins");
+  EXPECT_GE(frames, 30) << "shown after " << frames << " frames";
+  EXPECT_LE(frames, 60);
 }
 
 // An earned-coins text from the far row ends its rise under the level display, not on its moves and goals.
