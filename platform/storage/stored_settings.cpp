@@ -15,15 +15,18 @@ constexpr double kRetrySeconds = 5;
 StoredSettings& StoredSettings::Instance() { return Engine::Global<StoredSettings>(); }
 
 StoredSettings::StoredSettings() : folder_(DataFolder::Instance()) {
-  folder_.ReadJson(kFileName, [this](const JsonReader& json) {
-    json.ExpectOnly({"ints", "floats", "strings"});
-    decltype(values_) values;
-    for (const auto& [key, value] : json["ints"].Members()) values[key] = value.Int();
-    // JSON has no infinity or NaN; they are written as null.
-    for (const auto& [key, value] : json["floats"].Members()) values[key] = value.IsNull() ? 0 : value.Float();
-    for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
-    values_ = std::move(values);
-  });
+  folder_.ReadJson(
+      kFileName,
+      [this](const JsonReader& json) {
+        json.ExpectOnly({"ints", "floats", "strings"});
+        decltype(values_) values;
+        for (const auto& [key, value] : json["ints"].Members()) values[key] = value.Int();
+        // JSON has no infinity or NaN; they are written as null.
+        for (const auto& [key, value] : json["floats"].Members()) values[key] = value.IsNull() ? 0 : value.Float();
+        for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
+        values_ = std::move(values);
+      },
+      &read_bytes_);
 }
 
 template <class T>
@@ -60,7 +63,9 @@ void StoredSettings::Set(std::string_view key, Value value) {
 
 void StoredSettings::KeepDamagedCopy(std::string_view reason) {
   if (has_kept_copy_) return LogError("{}", reason);
-  has_kept_copy_ = folder_.KeepCopy(kFileName, reason);
+  // As read: by now the file may have been written again without the damaged record.
+  has_kept_copy_ = folder_.KeepCopy(kFileName, reason, read_bytes_.empty() ? std::nullopt : std::optional(read_bytes_));
+  if (has_kept_copy_) read_bytes_.clear();
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {

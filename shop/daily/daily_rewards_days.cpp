@@ -14,11 +14,12 @@ namespace {
 constexpr std::string_view kSlotStatesType = "List<DailyRewardsSlotState>";
 constexpr TimeSpan kFreeSlotCooldown = TimeSpan::FromTicks(TimeSpan::kTicksPerHour);
 
-std::optional<DateTime> ReadDate(const StoredSettings& settings, std::string_view key) {
+// A stored date that cannot be read is replaced with the day's new record, so a copy of the settings is kept first.
+std::optional<DateTime> ReadDate(StoredSettings& settings, std::string_view key) {
   if (!settings.HasKey(key)) return std::nullopt;
   const std::string text = settings.GetString(key);
   std::optional<DateTime> date = DateTime::Parse(text);
-  if (!date) LogError("[Daily Rewards] {} holds no date: \"{}\"", key, text);
+  if (!date) settings.KeepDamagedCopy(fmt::format("[Daily Rewards] {} holds no date: \"{}\"", key, text));
   return date;
 }
 
