@@ -143,6 +143,17 @@ TEST_F(SetAsideNoticeTest, TheFirstScreenSaysOnceWhereTheUnreadableSaveWasKept) 
   EXPECT_FALSE(Sees("could not be read"));
 }
 
+TEST_F(SetAsideNoticeTest, NamesEachFileThatWasKept) {
+  for (const std::string_view name : {kSettings, kPurchases, kSave}) {
+    WriteFile(fs::path(config().data_folder) / name, "{\"Lev");
+  }
+  Start();
+  log_.TakeErrors("not valid JSON");
+  EXPECT_TRUE(
+      Sees("Your saved game could not be read.\nIt was kept as player_data.json.damaged, "
+           "stored_settings.json.damaged and store_purchases.json.damaged."));
+}
+
 class HugeFileTest : public GameTest, public testing::WithParamInterface<std::string_view> {};
 
 // As a damaged file system can leave it: 64 GiB that take no room on the disk, and would take all of memory.
