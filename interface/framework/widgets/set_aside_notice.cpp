@@ -8,21 +8,23 @@
 #include "interface/framework/widgets/notice_line.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
+#include "platform/services/local/local_analytics.h"
 #include "platform/time/clock.h"
 
 namespace brim {
 
 std::string SetAsideNotice::TextFor(const std::vector<DataFolder::SetAsideFile>& files) {
-  if (files.empty()) return {};
   const std::string save_name = fmt::format("{}.json", CommonTypes::PLAYER_DATA_KEY);
-  const bool has_save = std::ranges::any_of(files, [&](const auto& file) { return file.name == save_name; });
-  // Each file kept, the save first.
+  // Each file kept, the save first; the analytics' events hold nothing of the player's.
   std::vector<std::string> kept;
   for (const bool is_save : {true, false}) {
     for (const DataFolder::SetAsideFile& file : files) {
-      if ((file.name == save_name) == is_save) kept.push_back(file.aside);
+      const bool is_events = file.name == LocalAnalytics::kFileName || file.name == LocalAnalytics::kPreviousFileName;
+      if (!is_events && (file.name == save_name) == is_save) kept.push_back(file.aside);
     }
   }
+  if (kept.empty()) return {};
+  const bool has_save = std::ranges::any_of(files, [&](const auto& file) { return file.name == save_name; });
   const std::string headline =
       has_save ? "Your saved game could not be read." : "Some of your progress could not be read.";
   if (kept.size() == 1) return fmt::format("{}\nIt was kept as {}.", headline, kept.front());
