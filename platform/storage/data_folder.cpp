@@ -46,12 +46,9 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
   return bytes;
 }
 
-bool DataFolder::ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read,
-                          std::string* bytes_read) {
+bool DataFolder::ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read) {
   try {
-    std::string bytes = Read(name).value_or("");
-    if (bytes_read) *bytes_read = bytes;
-    const JsonReader json = JsonReader::ParseStored(bytes, std::string(name));
+    const JsonReader json = JsonReader::ParseStored(Read(name).value_or(""), std::string(name));
     if (json.exists()) read(json);
     return json.exists();
   } catch (const JsonError& error) {

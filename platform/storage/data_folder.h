@@ -40,9 +40,8 @@ class DataFolder {
   std::optional<std::string> Read(std::string_view name);
   // Hands the parsed file to `read`. False when it is missing, blank or null, and when parsing or `read` throws a
   // JsonError, which sets the file aside; so let `read` assign its result last. A null member counts as damage
-  // (JsonReader::ParseStored). `bytes_read`, when given, receives the bytes as they were read.
-  bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read,
-                std::string* bytes_read = nullptr);
+  // (JsonReader::ParseStored).
+  bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read);
 
   // Replaces the whole file; on failure the old one stays. Bytes beyond kLargestFile are refused, since they could not
   // be read back.

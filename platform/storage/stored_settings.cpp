@@ -15,18 +15,17 @@ constexpr double kRetrySeconds = 5;
 StoredSettings& StoredSettings::Instance() { return Engine::Global<StoredSettings>(); }
 
 StoredSettings::StoredSettings() : folder_(DataFolder::Instance()) {
-  folder_.ReadJson(
-      kFileName,
-      [this](const JsonReader& json) {
-        json.ExpectOnly({"ints", "floats", "strings"});
-        decltype(values_) values;
-        for (const auto& [key, value] : json["ints"].Members()) values[key] = value.Int();
-        // JSON has no infinity or NaN; they are written as null.
-        for (const auto& [key, value] : json["floats"].Members()) values[key] = value.IsNull() ? 0 : value.Float();
-        for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
-        values_ = std::move(values);
-      },
-      &read_bytes_);
+  folder_.ReadJson(kFileName, [this](const JsonReader& json) {
+    json.ExpectOnly({"ints", "floats", "strings"});
+    decltype(values_) values;
+    for (const auto& [key, value] : json["ints"].Members()) values[key] = value.Int();
+    // JSON has no infinity or NaN; they are written as null.
+    for (const auto& [key, value] : json["floats"].Members()) values[key] = value.IsNull() ? 0 : value.Float();
+    for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
+    values_ = std::move(values);
+  });
+  // The file as it came, for a copy of a damaged value in it (KeepDamagedCopy).
+  if (!values_.empty()) read_bytes_ = folder_.Read(kFileName).value_or("");
 }
 
 template <class T>
