@@ -15,6 +15,7 @@
 #include "core/scenes/scene_service.h"
 #include "core/settings/settings_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "interface/framework/widgets/save_trouble_notice.h"
 #include "interface/framework/widgets/set_aside_notice.h"
 #include "interface/menu/menu_layout.h"
 #include "platform/draw/screen.h"
@@ -146,6 +147,7 @@ void BuildBootstrapScene(Node& root, const GameOptions& options) {
   AddOverlayScreens(root.AddChild("Overlays").Add<OverlayUIManager>());
   root.AddChild("WheelOfFortune").Add<WheelOfFortuneManager>();
   root.AddChild("SetAsideNotice").Add<SetAsideNotice>();
+  root.AddChild("SaveTroubleNotice").Add<SaveTroubleNotice>();
 
   Node& curtain = root.AddChild("Curtain");
   curtain.Add<LoadingManager>(BuildCurtain(curtain));

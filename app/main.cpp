@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -28,20 +30,33 @@ Throw stacks of coins into lanes, merge them and collect tens.
   --version       show the version
 
 The log is written to brimtower.log in the data folder; the previous run's is
-kept as brimtower.log.1.
+kept as brimtower.log.1. One copy of the game at a time runs with a data
+folder.
 )";
 constexpr const char* kLogFile = "brimtower.log";
 
-// Missing game data is reported before any window opens, and a missing display before the sound card is tried.
+// Missing game data is reported before any window opens, and a missing display before the sound card is tried. A
+// second copy on the same folder stops before it touches the folder's files, the log among them.
 void Play(std::filesystem::path data_folder, bool verbose) {
   const std::filesystem::path assets_folder = brim::FindAssetsFolder();
   if (data_folder.empty()) data_folder = brim::UserDataFolder("brimtower");
   std::filesystem::create_directories(data_folder);
-  const brim::GameLog log(data_folder / kLogFile, verbose);
-  brim::GameWindow window("Brimtower");
-  window.SetIcon(assets_folder / "art" / "icons" / "game.svg");
-  brim::Game game(brim::DesktopConfig(assets_folder, data_folder));
-  window.Run(game.engine());
+  const brim::FolderLock lock(data_folder);
+  if (!lock.IsHeld()) {
+    throw std::runtime_error(fmt::format("the game is already running with the folder {}", data_folder.string()));
+  }
+  brim::GameLog log(data_folder / kLogFile, verbose);
+  std::optional<brim::GameWindow> window;
+  std::optional<brim::Game> game;
+  try {
+    window.emplace("Brimtower");
+    window->SetIcon(assets_folder / "art" / "icons" / "game.svg");
+    game.emplace(brim::DesktopConfig(assets_folder, data_folder));
+  } catch (const std::exception& failure) {
+    log.RecordFailedStart(failure.what());
+    throw;
+  }
+  window->Run(game->engine());
 }
 
 int Fail(int status, std::string_view reason) {

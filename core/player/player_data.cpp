@@ -1,8 +1,11 @@
 #include "core/player/player_data.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/common/common_types.h"
+#include "platform/base/math.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
 
 namespace brim {
@@ -48,12 +51,25 @@ Json Write(const Stock& stock) {
 
 void Read(const JsonReader& json, auto& field) { json.Into(field); }
 
-// The file says null until the first power-up is granted.
+// The file says null until the first power-up is granted. The stock holds one entry for each kind, so entries of one
+// id, which the game never writes, are read as one, in the place of the first, with their amounts added up; an entry
+// that comes to 0 or less is no stock at all.
 void Read(const JsonReader& json, Stock& stock) {
   if (!json.exists() || json.IsNull()) return;
-  stock = json.List([](const JsonReader& entry) {
-    return Product::ProductData{entry["Id"].Int(0), entry["Amount"].Int(0)};
-  });
+  std::vector<Product::ProductData> entries;
+  std::map<int, std::size_t> place_of_id;
+  for (const JsonReader& item : json.Items()) {
+    const Product::ProductData entry{item["Id"].Int(0), item["Amount"].Int(0)};
+    const auto [place, is_new] = place_of_id.try_emplace(entry.id, entries.size());
+    if (is_new) {
+      entries.push_back(entry);
+    } else {
+      int& amount = entries[place->second].amount;
+      amount = SaturateToInt(std::int64_t{amount} + entry.amount);
+    }
+  }
+  std::erase_if(entries, [](const Product::ProductData& entry) { return entry.amount <= 0; });
+  stock = std::move(entries);
 }
 
 }  // namespace
@@ -71,6 +87,8 @@ PlayerData PlayerData::FromJson(const JsonReader& json) {
   PlayerData data;
   ForEachMember(data, [&](std::string_view key, auto& field) { Read(json[key], field); });
   for (int* count : {&data.lives, &data.ticket, &data.currency}) *count = std::max(*count, 0);
+  // What the game could not write back whole it must not take on: the next save would be refused.
+  json.Expect(data.ToJson().Dump().size() <= DataFolder::kLargestFile, "a record that the game can write back");
   return data;
 }
 

@@ -14,6 +14,10 @@ namespace brim {
 
 class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
  public:
+  // The most that a reward, a price or a count from the server may be: far above any the game ships, and far enough
+  // below what a balance holds that no single grant can fill one.
+  static constexpr int kLargestAmount = 10'000'000;
+
   // While true, the server's values are ignored.
   static bool IsEditorEnvironment();
 
@@ -65,7 +69,8 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
   std::vector<int> RatingPopupRecurringAppearance() const { return Ints(&P::rating_popup_recurring_appearance); }
   bool SpinningWheelEnabled() const { return Value(&P::spinning_wheel_enabled); }
   int SpinningWheelLevelAppearance() const { return Value(&P::spinning_wheel_level_appearance); }
-  std::vector<int> SpinningWheelIncrement() const { return Amounts(&P::spinning_wheel_increment); }
+  // A free spin needs at least one won level.
+  std::vector<int> SpinningWheelIncrement() const { return Amounts(&P::spinning_wheel_increment, 1); }
   std::string SpinningWheelRewards() const { return Value(&P::spinning_wheel_rewards); }
   std::string SpinningWheelRewardsUpgraded() const { return Value(&P::spinning_wheel_rewards_upgraded); }
   int GoldenPotLevelAppearance() const { return Value(&P::golden_pot_level_appearance); }
@@ -81,19 +86,23 @@ class ABTestManager : public FunctioningSingletonMB<ABTestManager> {
  private:
   using P = ABTestParameters;
 
+  // The server's whole number, or a number written as text, between `lowest` and `highest`; else, with one error that
+  // names the key, the shipped value.
+  int Number(int P::*field, int lowest, int highest) const;
   int Value(int P::*field) const;
   bool Value(bool P::*field) const;
   std::string Value(std::string P::*field) const;
   std::vector<int> Ints(std::string P::*field) const;
   std::vector<float> Floats(std::string P::*field) const;
   // For a reward, a price or a count, where a negative number from the server would give value away or break a rule
-  // (a balance below 0, a price that pays, a race won before it starts, a free spin at every win): the server's value
-  // only when no number of it is below 0, else the shipped one. Settings that a negative number only turns off, such
-  // as an icon shown no level ahead or an offer that lasts no time, read it as given.
+  // (a balance below 0, a price that pays, a race won before it starts, a free spin at every win) and a huge one give
+  // away without end: the server's value only when every number of it lies between `lowest` (0 unless said) and
+  // kLargestAmount, else the shipped one. Settings that a negative number only turns off, such as an icon shown no
+  // level ahead or an offer that lasts no time, read it as given.
   int Amount(int P::*field) const;
-  std::vector<int> Amounts(std::string P::*field) const;
+  std::vector<int> Amounts(std::string P::*field, int lowest = 0) const;
   // Logged once for each key and text: readers ask again whenever they need the value.
-  void RefuseBelowZero(RemoteSetting::Field field, std::string_view text) const;
+  void Refuse(RemoteSetting::Field field, std::string_view text, std::string_view why) const;
 
   ABTestParameters local_parameters_;
   mutable std::map<std::string, std::string, std::less<>> refused_;

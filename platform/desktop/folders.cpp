@@ -1,12 +1,16 @@
 #include "platform/desktop/folders.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace brim {
 namespace {
@@ -41,6 +45,16 @@ std::filesystem::path UserDataFolder(const char* application) {
     unsetenv("XDG_DATA_HOME");
   }
   return TakePath(SDL_GetPrefPath("", application), "a folder for saved games");
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  // A folder that cannot be locked at all (a file system without locks) is no sign of a second copy.
+  is_held_ = descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace brim

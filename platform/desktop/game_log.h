@@ -1,7 +1,9 @@
 // The log as players get it. Every line goes to a file in the data folder, written on a thread of its own so that no
 // frame waits for the disk; warnings and errors also go to the terminal, and with `verbose` every line does. The
-// previous run's file is kept beside it, with ".1" added to its name. A file holds at most `limit` bytes: past that,
-// the older half of this run's lines is dropped, with a line that says so, so the newest lines are always there.
+// previous run's file is kept beside it, with ".1" added to its name, unless that run failed to start: then the run
+// before it keeps its place. A file holds at most `limit` bytes: past that, the older half of this run's lines is
+// dropped, with a line that says so, so the newest lines are always there. A link, a pipe or anything else that is
+// no file in the log's place is taken away, never written through.
 #pragma once
 
 #include <chrono>
@@ -24,6 +26,8 @@ namespace brim {
 class GameLog {
  public:
   static constexpr std::uintmax_t kFileLimit = std::uintmax_t{1} << 20;
+  // Begins the last line of a start that failed.
+  static constexpr std::string_view kFailedStart = "The game could not start: ";
 
   // A file that cannot be written is said once on the terminal, and the game goes on without it.
   GameLog(std::filesystem::path file, bool verbose, std::FILE* terminal = stderr, std::uintmax_t limit = kFileLimit);
@@ -32,7 +36,11 @@ class GameLog {
   GameLog(const GameLog&) = delete;
   GameLog& operator=(const GameLog&) = delete;
 
+  // Ends the file with why the start failed. Only the file hears it: the caller says it on the terminal.
+  void RecordFailedStart(std::string_view reason);
+
  private:
+  double Elapsed() const;
   void Take(LogLevel level, std::string_view line);
   void Write(const std::stop_token& stop);
   void Append(std::string_view line);

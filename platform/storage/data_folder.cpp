@@ -18,7 +18,11 @@ DataFolder::DataFolder()
 
 bool DataFolder::Exists(std::string_view name) const {
   std::error_code ignored;
-  return fs::exists(path_ / name, ignored);
+  return fs::exists(fs::symlink_status(path_ / name, ignored));
+}
+
+bool DataFolder::IsOtherThanAFile(std::string_view name) const {
+  return Exists(name) && !FileSystem::IsRegularFile(path_ / name);
 }
 
 std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
@@ -29,6 +33,10 @@ std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
   if (!Exists(name)) return std::nullopt;
+  if (IsOtherThanAFile(name)) {
+    SetAside(name, fmt::format("{} is not a file", name));
+    return std::nullopt;
+  }
   if (const std::uintmax_t size = SizeOf(name); size > kLargestFile) {
     SetAside(name, fmt::format("{} holds {} bytes, more than any of the game's files", name, size));
     return std::nullopt;
@@ -50,6 +58,23 @@ bool DataFolder::ReadJson(std::string_view name, const std::function<void(const 
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+  const bool written = WriteWhole(name, bytes);
+  if (written) {
+    failing_.erase(std::string(name));
+  } else if (failing_.emplace(name).second) {
+    // Said once until it works again: the game keeps trying at every save.
+    LogError("Could not write {}; it stays as it was, and the game's progress is not saved in {} until it can be.",
+             (path_ / name).string(), path_.string());
+  }
+  return written;
+}
+
+bool DataFolder::WriteWhole(std::string_view name, std::string_view bytes) {
+  // What could not be read back must not replace what can.
+  if (bytes.size() > kLargestFile) {
+    LogError("{} would hold {} bytes, more than the game reads back.", name, bytes.size());
+    return false;
+  }
   if (stuck_.contains(name) && !SetAside(name, fmt::format("{} is damaged", name))) return false;
   const fs::path temporary = path_ / fmt::format("{}.tmp", name);
   if (files_->Write(temporary, bytes) && files_->Sync(temporary) && files_->Rename(temporary, path_ / name)) {
@@ -58,11 +83,13 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     return true;
   }
   files_->Remove(temporary);
-  LogError("Could not write {}; it stays as it was.", (path_ / name).string());
   return false;
 }
 
-bool DataFolder::Append(std::string_view name, std::string_view bytes) { return files_->Append(path_ / name, bytes); }
+bool DataFolder::Append(std::string_view name, std::string_view bytes) {
+  if (IsOtherThanAFile(name) && !SetAside(name, fmt::format("{} is not a file", name))) return false;
+  return files_->Append(path_ / name, bytes);
+}
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) { return files_->Rename(path_ / from, path_ / to); }
 
@@ -86,9 +113,12 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
 }
 
 bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
+  return KeepCopy(name, reason, SizeOf(name) <= kLargestFile ? files_->Read(path_ / name) : std::nullopt);
+}
+
+bool DataFolder::KeepCopy(std::string_view name, std::string_view reason, const std::optional<std::string>& bytes) {
   std::string aside = FreeAsideName(name);
-  const std::optional<std::string> bytes = SizeOf(name) <= kLargestFile ? files_->Read(path_ / name) : std::nullopt;
-  if (!bytes || !Write(aside, *bytes)) {
+  if (!bytes || !WriteWhole(aside, *bytes)) {
     LogError("{}. No copy of {} could be kept.", reason, name);
     return false;
   }

@@ -31,20 +31,25 @@ class DataFolder {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // `name` is a file directly in the folder, such as "player_data.json".
+  // `name` is a file directly in the folder, such as "player_data.json". Whatever stands there counts, a link too.
   bool Exists(std::string_view name) const;
   // 0 for a missing file.
   std::uintmax_t SizeOf(std::string_view name) const;
-  // None when the file is missing, or unreadable or too large and now set aside.
+  // None when the file is missing, or unreadable, too large or no regular file (a link, a pipe, a folder) and now set
+  // aside.
   std::optional<std::string> Read(std::string_view name);
   // Hands the parsed file to `read`. False when it is missing, blank or null, and when parsing or `read` throws a
   // JsonError, which sets the file aside; so let `read` assign its result last. A null member counts as damage
   // (JsonReader::ParseStored).
   bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read);
 
-  // Replaces the whole file; on failure the old one stays.
+  // Replaces the whole file; on failure the old one stays. Bytes beyond kLargestFile are refused, since they could not
+  // be read back.
   bool Write(std::string_view name, std::string_view bytes);
-  // For logs, which may lose their last line. These two leave it to the caller to report a failure.
+  // While the last write of some file failed: the player's progress is not being saved.
+  bool IsFailingToWrite() const { return !failing_.empty(); }
+  // For logs, which may lose their last line. What stands in the file's place and is no file is set aside first.
+  // These two leave it to the caller to report a failure.
   bool Append(std::string_view name, std::string_view bytes);
   bool Rename(std::string_view from, std::string_view to);
   // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on. Until that has worked, the
@@ -53,6 +58,8 @@ class DataFolder {
   // Copies the file, as it is now, to the first free one of those names, for a file of which only a part is damaged
   // and the rest still in use. False, with a logged error, when there is nothing to copy or no room.
   bool KeepCopy(std::string_view name, std::string_view reason);
+  // The same with the bytes as they once were read, for a file rewritten since.
+  bool KeepCopy(std::string_view name, std::string_view reason, const std::optional<std::string>& bytes);
   // Deletes every file directly in the folder.
   void Clear();
 
@@ -64,12 +71,16 @@ class DataFolder {
   const std::vector<SetAsideFile>& set_aside() const { return set_aside_; }
 
  private:
+  bool IsOtherThanAFile(std::string_view name) const;
+  bool WriteWhole(std::string_view name, std::string_view bytes);
   std::string FreeAsideName(std::string_view name) const;
 
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
   // Damaged files that could not be moved yet.
   std::set<std::string, std::less<>> stuck_;
+  // Files whose last write failed.
+  std::set<std::string, std::less<>> failing_;
   std::vector<SetAsideFile> set_aside_;
 };
 

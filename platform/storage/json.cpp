@@ -17,6 +17,28 @@ using Value = nlohmann::ordered_json;
 
 // Copying and writing a value recurse, so nesting is bounded while it is parsed.
 constexpr int kMaxDepth = 64;
+
+// How deep the text's arrays and objects go at most, counted before parsing: the library's own way to watch the depth
+// while it parses takes time that grows with the square of a long array's length.
+int NestingOf(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool is_in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (is_in_string) {
+      if (c == '\\') ++i;
+      if (c == '"') is_in_string = false;
+    } else if (c == '"') {
+      is_in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
 constexpr std::size_t kMaxQuotedLength = 40;
 constexpr std::string_view kTypeKey = "$type";
 constexpr std::string_view kValuesKey = "$values";
@@ -63,12 +85,11 @@ JsonReader JsonReader::ParseStored(std::string_view text, std::string source) {
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source, bool nulls_are_values) {
   const auto document = std::make_shared<Document>(Document{std::move(source), nullptr, nulls_are_values});
-  const auto check_depth = [&](int depth, Value::parse_event_t, const Value&) {
-    if (depth > kMaxDepth) throw JsonError(fmt::format("{}: nested more than {} deep", document->source, kMaxDepth));
-    return true;
-  };
+  if (NestingOf(text) > kMaxDepth) {
+    throw JsonError(fmt::format("{}: nested more than {} deep", document->source, kMaxDepth));
+  }
   try {
-    if (!Trim(text).empty()) document->root = Value::parse(text, check_depth);
+    if (!Trim(text).empty()) document->root = Value::parse(text);
   } catch (const Value::exception& error) {
     const std::string_view message = error.what();
     const std::string_view without_code = Trim(message.substr(message.find(']') + 1));

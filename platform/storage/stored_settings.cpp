@@ -24,6 +24,8 @@ StoredSettings::StoredSettings() : folder_(DataFolder::Instance()) {
     for (const auto& [key, value] : json["strings"].Members()) values[key] = value.String();
     values_ = std::move(values);
   });
+  // The file as it came, for a copy of a damaged value in it (KeepDamagedCopy).
+  if (!values_.empty()) read_bytes_ = folder_.Read(kFileName).value_or("");
 }
 
 template <class T>
@@ -60,7 +62,9 @@ void StoredSettings::Set(std::string_view key, Value value) {
 
 void StoredSettings::KeepDamagedCopy(std::string_view reason) {
   if (has_kept_copy_) return LogError("{}", reason);
-  has_kept_copy_ = folder_.KeepCopy(kFileName, reason);
+  // As read: by now the file may have been written again without the damaged record.
+  has_kept_copy_ = folder_.KeepCopy(kFileName, reason, read_bytes_.empty() ? std::nullopt : std::optional(read_bytes_));
+  if (has_kept_copy_) read_bytes_.clear();
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {

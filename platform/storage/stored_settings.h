@@ -45,6 +45,10 @@ class StoredSettings {
     }
   }
 
+  // Logs `reason` and keeps a copy of the file as it was read at the start, once a run, for a damaged value in it
+  // that is about to be replaced.
+  void KeepDamagedCopy(std::string_view reason);
+
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -61,12 +65,13 @@ class StoredSettings {
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
-  void KeepDamagedCopy(std::string_view reason);
 
   DataFolder& folder_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
   bool has_kept_copy_ = false;
+  // The file as read at the start, until a copy of it has been kept.
+  std::string read_bytes_;
   double next_attempt_time_ = 0;
 };
 

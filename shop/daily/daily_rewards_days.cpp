@@ -1,8 +1,8 @@
 #include "shop/daily/daily_rewards_days.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "core/remote/ab_test_manager.h"
 #include "platform/base/log.h"
 #include "platform/storage/json.h"
 #include "platform/storage/stored_settings.h"
@@ -14,11 +14,12 @@ namespace {
 constexpr std::string_view kSlotStatesType = "List<DailyRewardsSlotState>";
 constexpr TimeSpan kFreeSlotCooldown = TimeSpan::FromTicks(TimeSpan::kTicksPerHour);
 
-std::optional<DateTime> ReadDate(const StoredSettings& settings, std::string_view key) {
+// A stored date that cannot be read is replaced with the day's new record, so a copy of the settings is kept first.
+std::optional<DateTime> ReadDate(StoredSettings& settings, std::string_view key) {
   if (!settings.HasKey(key)) return std::nullopt;
   const std::string text = settings.GetString(key);
   std::optional<DateTime> date = DateTime::Parse(text);
-  if (!date) LogError("[Daily Rewards] {} holds no date: \"{}\"", key, text);
+  if (!date) settings.KeepDamagedCopy(fmt::format("[Daily Rewards] {} holds no date: \"{}\"", key, text));
   return date;
 }
 
@@ -41,9 +42,9 @@ std::optional<DailyRewardsSettings> ParseDailyRewardsSettings(std::string_view t
     const JsonReader json = JsonReader::Parse(text, std::string(source));
     DailyRewardsSettings settings;
     settings.rewards_infos = json["rewardsInfos"].Required().List([](const JsonReader& item) {
-      // Below 0, a reward would take what it names.
+      // Below 0, a reward would take what it names; a huge one would fill a balance.
       return RewardInfos{item["rewardType"].Enum<RewardType>(kRewardTypeNames),
-                         item["rewardAmount"].IntBetween(0, std::numeric_limits<int>::max())};
+                         item["rewardAmount"].IntBetween(0, ABTestManager::kLargestAmount)};
     });
     json["rewardsInfos"].Expect(settings.rewards_infos.size() >= kDailyRewardsSlotCount, "a reward for each slot");
     settings.rewards_infos.resize(kDailyRewardsSlotCount);

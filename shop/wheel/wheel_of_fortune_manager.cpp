@@ -89,8 +89,8 @@ std::vector<WheelOfFortuneBonusData> WheelOfFortuneManager::GetBonusData(std::st
         LogError("[Wheel Of Fortune] no bonus for the reward type {} of {}", ToString(type), source);
         continue;
       }
-      // Below 0, a prize would take what it names.
-      const int amount = entry["amount"].IntBetween(0, std::numeric_limits<int>::max());
+      // Below 0, a prize would take what it names; a huge one would fill a balance.
+      const int amount = entry["amount"].IntBetween(0, ABTestManager::kLargestAmount);
       pieces.push_back({&*asset, amount, static_cast<float>(std::max(entry["chance"].Int(), 0)),
                         /*can_be_hidden=*/false, /*is_arrow_start=*/i == 0});
     }

@@ -86,6 +86,60 @@ TEST_F(PlayerTest, NoSaveFileStopsTheGame) {
   }
 }
 
+// Entries in the file's form, as a hand or a broken tool could write them.
+std::string SaveWithStock(const std::vector<std::pair<int, int>>& entries) {
+  std::string text = R"({"Level": 32, "Currency": 4321, "Products": {"$type": "List", "$values": [)";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    text += fmt::format(R"({}{{"Id":{},"Amount":{}}})", i == 0 ? "" : ",", entries[i].first, entries[i].second);
+  }
+  return text + "]}}";
+}
+
+TEST_F(PlayerTest, EntriesOfOnePowerUpAreReadAsOneAndWrittenBackSo) {
+  struct Case {
+    std::string_view what;
+    std::vector<std::pair<int, int>> entries;
+    std::vector<std::pair<int, int>> read;
+  };
+  const std::vector<std::pair<int, int>> many(160'000, {1, 1});
+  const Case cases[] = {
+      {"apart", {{1, 1}, {2, 3}, {1, 1}}, {{1, 2}, {2, 3}}},
+      {"beyond the largest count", {{0, INT_MAX}, {0, 5}}, {{0, INT_MAX}}},
+      {"adding up to nothing", {{1, 2}, {3, 1}, {1, -2}}, {{3, 1}}},
+      {"160,000 of them, as a 3 MB file", many, {{1, 160'000}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritePlayerFile(kSave, SaveWithStock(c.entries));
+    Relaunch();
+    std::vector<std::pair<int, int>> read;
+    for (const Product::ProductData& entry : *Player().GetPlayerData().products)
+      read.emplace_back(entry.id, entry.amount);
+    EXPECT_EQ(read, c.read);
+    Player().Save();
+    EXPECT_LT(ReadPlayerFile(kSave).size(), 1000);
+    Relaunch();
+    EXPECT_EQ(Player().GetLevel(), 32);
+    EXPECT_EQ(Player().GetCurrency(), 4321);
+  }
+  EXPECT_EQ(log_.TakeErrors(), 0);
+}
+
+// 160,000 kinds take 3 MB as written by hand, but more than the largest file once written with their tags: the save
+// could not be read back, so it is set aside before anything can replace it.
+TEST_F(PlayerTest, AStockTooLargeToWriteBackIsSetAsideAsItCame) {
+  std::vector<std::pair<int, int>> kinds;
+  for (int id = 0; id < 160'000; ++id) kinds.emplace_back(id, 1);
+  const std::string text = SaveWithStock(kinds);
+  WritePlayerFile(kSave, text);
+  Relaunch();
+  EXPECT_EQ(log_.TakeErrors("a record that the game can write back"), 1);
+  EXPECT_EQ(ReadPlayerFile("player_data.json.damaged"), text);
+  EXPECT_EQ(Player().GetLevel(), 0);
+  Player().Save();
+  EXPECT_EQ(log_.TakeErrors(), 0);
+}
+
 TEST_F(PlayerTest, LivesAboveTheMaximumAreReadAsTheMaximum) {
   WritePlayerFile(kSave, R"({"HasGrantedInitialLives": true, "Lives": 99, "LastLivesRefillBinaryDateTime": 0})");
   Relaunch();
@@ -157,7 +211,8 @@ TEST_F(PlayerTest, TheFirstLaunchIsOverOnlyOnceItsSaveHasWorked) {
   Player().SetCurrency(3);
   Player().Save();
   Step();
-  EXPECT_EQ(log_.TakeErrors(kSave), 2);
+  // Two saves failed; the log says so once, until one works.
+  EXPECT_EQ(log_.TakeErrors(kSave), 1);
 
   // Without its record, the start is a first one again.
   Relaunch();

@@ -41,7 +41,9 @@ TEST_F(RemoteSettingsTest, TheServersValuesWinOnceActivated) {
                             {"boosters_prices", " 7_8"}}});
   EXPECT_EQ(settings().CoinOnWin(), 12);
   EXPECT_EQ(settings().FlowId(), -3);
-  EXPECT_EQ(settings().RefillPrice(), std::numeric_limits<int>::max());
+  // No 32-bit number holds it.
+  EXPECT_EQ(settings().RefillPrice(), 250);
+  EXPECT_EQ(log_.TakeErrors("Remote setting refill_price:"), 1);
   EXPECT_EQ(settings().WinStreakEventLevelAppearance(), 8);
   EXPECT_FALSE(settings().CoinsRaceEnabled());
   EXPECT_THAT(settings().BoostersPrices(), ElementsAre(7, 8));
@@ -91,6 +93,53 @@ TEST_F(RemoteSettingsTest, ARewardPriceOrCountBelowZeroGivesWayToTheShippedValue
   EXPECT_THAT(settings().RatingPopupRecurringAppearance(), ElementsAre(5, -10));
   EXPECT_EQ(settings().RvEolMultiplierLevelAppearance(), -1);
   EXPECT_EQ(log_.TakeErrors("Remote setting"), 0);
+}
+
+TEST_F(RemoteSettingsTest, ANumberOfTheWrongKindIsReadWhereItCanBeAndElseGivesWayToTheShippedValue) {
+  using Read = int (ABTestManager::*)() const;
+  struct Case {
+    std::string_view key;
+    std::string_view text;
+    Read read;
+    int expected;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"coin_on_win", "25", &ABTestManager::CoinOnWin, 25, false},
+      {"coin_on_win", "\"25\"", &ABTestManager::CoinOnWin, 25, false},
+      {"starting_coins", " 40 ", &ABTestManager::StartingCoins, 40, false},
+      {"coin_on_win", "abc", &ABTestManager::CoinOnWin, 10, true},
+      {"coin_on_win", "[5]", &ABTestManager::CoinOnWin, 10, true},
+      {"coin_on_win", "1e300", &ABTestManager::CoinOnWin, 10, true},
+      {"coin_on_win", "99999999999", &ABTestManager::CoinOnWin, 10, true},
+      {"coin_on_win", "nan", &ABTestManager::CoinOnWin, 10, true},
+      {"coin_on_win", "10000001", &ABTestManager::CoinOnWin, 10, true},
+      {"coin_on_win", "10000000", &ABTestManager::CoinOnWin, 10'000'000, false},
+      {"refill_price", "abc", &ABTestManager::RefillPrice, 250, true},
+      {"refill_price", "", &ABTestManager::RefillPrice, 250, true},
+      {"rv_eol_multiplier_level_appearance", "\"12.9\"", &ABTestManager::RvEolMultiplierLevelAppearance, 12, false},
+      {"rv_eol_multiplier_level_appearance", "soon", &ABTestManager::RvEolMultiplierLevelAppearance, 10, true},
+      {"flow_id", "1e10", &ABTestManager::FlowId, 0, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(fmt::format("{} = {}", row.key, row.text));
+    Launch({.remote_values = {{std::string(row.key), std::string(row.text)}}});
+    EXPECT_EQ((settings().*row.read)(), row.expected);
+    EXPECT_EQ((settings().*row.read)(), row.expected);
+    EXPECT_EQ(log_.TakeErrors(fmt::format("Remote setting {}:", row.key)), row.refused ? 1 : 0);
+    // The last launch's copy of such a text is no default either.
+    log_.TakeErrors("failed to parse float parameter");
+  }
+}
+
+TEST_F(RemoteSettingsTest, AFreeSpinNeedsAtLeastOneWonLevel) {
+  for (const std::string_view text : {"0", "5_0_10", "5_20000000"}) {
+    Launch({.remote_values = {{"spinning_wheel_increment", std::string(text)}}});
+    EXPECT_THAT(settings().SpinningWheelIncrement(), ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50)) << text;
+    EXPECT_EQ(log_.TakeErrors("Remote setting spinning_wheel_increment:"), 1) << text;
+  }
+  Launch({.remote_values = {{"spinning_wheel_increment", "1_3"}}});
+  EXPECT_THAT(settings().SpinningWheelIncrement(), ElementsAre(1, 3));
 }
 
 TEST_F(RemoteSettingsTest, LastLaunchsValuesComeBackOnlyAsDefaultsWhichTheGameIgnores) {

@@ -129,6 +129,34 @@ TEST_F(DamagedRecordTest, KeepsACopyOfTheSettingsAndTheRestOfThem) {
   EXPECT_EQ(PlayerService::Instance()->GetCurrency(), player.currency);
 }
 
+// Whatever the game writes into the stored settings before it reads the damaged value, the copy holds the file as it
+// came, with that value in it.
+TEST_F(DamagedRecordTest, KeepsTheSettingsAsTheyCameForEachDamagedValue) {
+  const PlayerData player = SaveOf(StartingPlayer::Late);
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"RACE_SOLO_STATE_DATA", R"({"IsParticipating": null})"},
+      {"RACE_SOLO_BUTTON_STATE", "[1]"},
+      {"DailyRewards_NextClaimTime", "not a time"},
+      {"DailyRewards_CurrentDay", "yesterday-ish"},
+  };
+  for (const auto& [key, damaged] : cases) {
+    SCOPED_TRACE(key);
+    const fs::path copy = fs::path(config().data_folder) / "stored_settings.json.damaged";
+    for (const fs::directory_entry& entry : fs::directory_iterator(config().data_folder)) fs::remove_all(entry);
+    PrepareSave(player);
+    Prepare([key, damaged] {
+      StoredSettings::Instance().SetInt("First_Launch_PlayerService", 1);
+      StoredSettings::Instance().SetString(key, damaged);
+    });
+    const std::string text = ReadFile(fs::path(config().data_folder) / kSettings);
+    Start();
+    RunFor(3);
+    EXPECT_GE(log_.TakeErrors(key), 1);
+    EXPECT_EQ(ReadFile(copy), text);
+    Quit();
+  }
+}
+
 using SetAsideNoticeTest = GameTest;
 
 TEST_F(SetAsideNoticeTest, TheFirstScreenSaysOnceWhereTheUnreadableSaveWasKept) {
@@ -143,6 +171,18 @@ TEST_F(SetAsideNoticeTest, TheFirstScreenSaysOnceWhereTheUnreadableSaveWasKept) 
   EXPECT_TRUE(FindWayBack(*this, random));
   Restart();
   EXPECT_FALSE(Sees("could not be read"));
+}
+
+TEST_F(SetAsideNoticeTest, NamesEachFileThatWasKept) {
+  for (const std::string_view name : {kSettings, kPurchases, kSave}) {
+    WriteFile(fs::path(config().data_folder) / name, "{\"Lev");
+  }
+  Start();
+  log_.TakeErrors("not valid JSON");
+  EXPECT_TRUE(Sees("Your saved game could not be read, so a new game has begun."));
+  EXPECT_TRUE(
+      Sees("The old files were kept as player_data.json.damaged, stored_settings.json.damaged and "
+           "store_purchases.json.damaged."));
 }
 
 class HugeFileTest : public GameTest, public testing::WithParamInterface<std::string_view> {};

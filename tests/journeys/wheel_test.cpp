@@ -248,16 +248,20 @@ TEST_F(WheelJourney, UnreadableRemoteSettingsFallBackOnTheShippedOnes) {
   EXPECT_GE(log_.TakeErrors("oops"), 1);
 }
 
-TEST_F(WheelJourney, APrizeBelowZeroFromTheServerGivesWayToTheShippedWheel) {
-  std::string wheel = CoinWheel(0);
-  wheel.replace(wheel.find("100"), 3, "-100");
-  SetRemote("spinning_wheel_rewards", wheel);
-  StartInMenu(5);
-  AwaitFreeWheel();
-  EXPECT_EQ(log_.TakeErrors("spinning_wheel_rewards"), 1);
-  // The shipped wheel's first piece is 25 coins.
-  ASSERT_EQ(Free().wheel().bonuses().size(), 8u);
-  EXPECT_EQ(Free().wheel().bonuses()[0]->BonusData().amount, 25);
+TEST_F(WheelJourney, APrizeBelowZeroOrBeyondWhatABalanceHoldsGivesWayToTheShippedWheel) {
+  for (const std::string_view prize : {"-100", "2147483647"}) {
+    SCOPED_TRACE(prize);
+    std::string wheel = CoinWheel(0);
+    wheel.replace(wheel.find("100"), 3, prize);
+    SetRemote("spinning_wheel_rewards", wheel);
+    StartInMenu(5);
+    AwaitFreeWheel();
+    EXPECT_EQ(log_.TakeErrors("spinning_wheel_rewards"), 1);
+    // The shipped wheel's first piece is 25 coins.
+    ASSERT_EQ(Free().wheel().bonuses().size(), 8u);
+    EXPECT_EQ(Free().wheel().bonuses()[0]->BonusData().amount, 25);
+    Quit();
+  }
 }
 
 }  // namespace

@@ -42,5 +42,21 @@ TEST(FoldersTest, SavesGoBelowHomeUnlessTheDataHomeIsAnAbsoluteFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(home.path() / "elsewhere/brimtower"));
 }
 
+TEST(FoldersTest, OneCopyOfTheGameAtATimeHoldsAFolder) {
+  const TemporaryFolder folder;
+  std::optional<FolderLock> first(folder.path());
+  EXPECT_TRUE(first->IsHeld());
+  {
+    const FolderLock second(folder.path());
+    EXPECT_FALSE(second.IsHeld());
+  }
+  const TemporaryFolder other;
+  EXPECT_TRUE(FolderLock(other.path()).IsHeld());
+  first.reset();
+  EXPECT_TRUE(FolderLock(folder.path()).IsHeld());
+  // The lock leaves nothing in the folder.
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 }  // namespace
 }  // namespace brim

@@ -1,6 +1,7 @@
 #include "platform/desktop/game_log.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tools/driver/temporary_folder.h"
 
@@ -127,6 +129,78 @@ TEST_F(GameLogTest, AFileThatCannotBeWrittenIsSaidOnceAndTheTerminalStillHearsWa
   EXPECT_THAT(printed, ::testing::StartsWith("warning: cannot write the log to "));
   EXPECT_THAT(printed, HasSubstr("\nwarning: still heard\n"));
   EXPECT_THAT(printed, Not(HasSubstr("lost")));
+}
+
+// A link, a pipe or a folder where the log or the last run's log belongs: the log is never written through a link and
+// never waits, and this run's lines still reach a file of the folder's own.
+TEST_F(GameLogTest, WritesItsOwnFileWhateverStandsInItsPlace) {
+  const fs::path previous = folder_.path() / "game.log.1";
+  struct Case {
+    std::string_view what;
+    std::function<void(const fs::path& outside)> make;
+  };
+  const Case cases[] = {
+      {"a link to a file elsewhere, with a folder in the last run's place",
+       [&](const fs::path& outside) {
+         Put(outside, "someone else's");
+         fs::create_symlink(outside, file_);
+         fs::create_directory(previous);
+         Put(previous / "inside", "inside");
+       }},
+      {"a link to nowhere", [&](const fs::path& outside) { fs::create_symlink(outside, file_); }},
+      {"a pipe", [&](const fs::path&) { ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0); }},
+      {"a pipe in the last run's place",
+       [&](const fs::path&) {
+         Put(file_, "the last run\n");
+         ASSERT_EQ(mkfifo(previous.c_str(), 0644), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.path() / "target";
+    c.make(outside);
+    const bool had_outside = fs::exists(outside);
+    {
+      const GameLog log(file_, false, terminal_.get());
+      LogInfo("this run");
+    }
+    EXPECT_THAT(Read(file_), HasSubstr("this run"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+    EXPECT_EQ(fs::exists(outside), had_outside);
+    if (had_outside) {
+      EXPECT_EQ(Read(outside), "someone else's");
+    }
+    EXPECT_EQ(terminal_.Text(), "");
+    fs::remove_all(file_);
+    fs::remove_all(previous);
+  }
+}
+
+// A start without a display fails before it plays: its reason is in its log, and a second such start replaces that
+// log rather than the last one of a run that played.
+TEST_F(GameLogTest, StartsThatFailKeepTheirReasonAndTheLastPlayedRunsLog) {
+  {
+    const GameLog log(file_, false, terminal_.get());
+    LogInfo("a run that played");
+  }
+  for (const std::string_view reason : {"no display, once", "no display, twice"}) {
+    GameLog log(file_, false, terminal_.get());
+    LogInfo("looking for a display");
+    log.RecordFailedStart(reason);
+  }
+  EXPECT_THAT(Read(folder_.path() / "game.log.1"), HasSubstr("a run that played"));
+  EXPECT_THAT(Read(file_), HasSubstr("error: The game could not start: no display, twice\n"));
+  EXPECT_THAT(Read(file_), Not(HasSubstr("once")));
+  // The caller says it on the terminal.
+  EXPECT_EQ(terminal_.Text(), "");
+
+  {
+    const GameLog log(file_, false, terminal_.get());
+    LogInfo("the next run that played");
+  }
+  EXPECT_THAT(Read(folder_.path() / "game.log.1"), HasSubstr("a run that played"));
+  EXPECT_THAT(Read(file_), HasSubstr("the next run that played"));
 }
 
 }  // namespace

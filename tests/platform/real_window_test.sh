@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # usage: real_window_test.sh GAME DRIVER CLOSE_WINDOW
 # Plays the game in a real window on a virtual display. A new player wins level 1 with the mouse and closes the window;
-# the next start opens level 2. There the mouse turns the sound off from Settings, and SIGTERM ends the game: the save
-# must hold the switch turned off. So the window's presses, drags and clicks reach the game, and the game saves both
+# the next start opens level 2. There the mouse turns the sound off from Settings, and SIGTERM ends the game at once:
+# the save must hold the switch turned off. The first start finds pipes in the place of two files, which it takes out
+# of the way. So the window's presses, drags and clicks reach the game, and the game saves both
 # when its window is closed and when it is told to end. The driver, in a window of the same size, says where to click.
 set -euo pipefail
 game=$1
@@ -43,6 +44,9 @@ wait_for() {
 # The libraries of the graphics stack do not free everything; the game's own leaks are caught by the other tests.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 analytics=$folder/data/analytics.jsonl
+# analytics_say TEXT: whether an event line holds the text; a pipe still in the file's place is not read, since that
+# would wait for a writer that never comes.
+analytics_say() { [[ -f $analytics ]] && grep -q "$1" "$analytics"; }
 
 # Starts the game and waits for its window.
 start_game() {
@@ -62,6 +66,9 @@ await_end() {
   ((status == 0)) || fail "$1 ended the game with status $status."
 }
 
+# A pipe where the analytics' events go and one where the save is written first: neither may stop the game.
+mkdir "$folder/data"
+mkfifo "$analytics" "$folder/data/player_data.json.tmp"
 start_game
 
 # Where the driver, in a window of the same size, finds the level's spots and the widgets: canvas units, 1920 high,
@@ -113,7 +120,7 @@ throw() {
   xdotool mouseup 1
 }
 
-wait_for 60 "level 1" grep -q '"level_started","parameters":{"level":1}' "$analytics"
+wait_for 60 "level 1" analytics_say '"level_started","parameters":{"level":1}'
 # Each action waits for the board, and for the first level's guide, to be ready for the next. A slow frame is clamped,
 # so on a busy machine the game's clock runs behind the wall clock: the pauses are generous.
 sleep 5
@@ -124,13 +131,13 @@ sleep 5
 throw 0
 sleep 5
 throw 0
-wait_for 30 "level 1 won" grep -q '"level_completed"' "$analytics"
+wait_for 30 "level 1 won" analytics_say '"level_completed"'
 sleep 3
 "$close_window" "$window" || fail "The window could not be asked to close."
 await_end "Closing the window"
 
 start_game
-wait_for 60 "level 2 at the next start" grep -q '"level_started","parameters":{"level":2}' "$analytics"
+wait_for 60 "level 2 at the next start" analytics_say '"level_started","parameters":{"level":2}'
 sleep 5
 click Hud/Header/SafeArea/Settings
 sleep 4
@@ -138,6 +145,8 @@ click /Sound
 sleep 2
 
 kill -TERM "$pid"
+# Promptly: a game that waits on something is killed after ten seconds and fails the test.
+(sleep 10 && kill -KILL "$pid" 2>/dev/null) &
 await_end SIGTERM
 grep -q '"SoundState":false' "$folder/data/player_data.json" || fail "The save does not hold the sound turned off."
 echo "Won level 1 by mouse, found level 2 after closing the window, and the game saved the sound on SIGTERM."

@@ -92,14 +92,18 @@ TEST_F(DailyRewardsDays, RemoteRewardsNeedOneForEachSlot) {
   ASSERT_EQ(settings->rewards_infos.size(), 5u);
   EXPECT_EQ(settings->rewards_infos[1], (RewardInfos{RewardType::UnlimitedLives, 15}));
 
-  for (const char* text : {"", "{", R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":50}]})",
-                           R"({"rewardsInfos":[{"rewardType":"Gems","rewardAmount":50}]})",
-                           R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":-50},{"rewardType":0,"rewardAmount":1},
+  for (const char* text :
+       {"", "{", R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":50}]})",
+        R"({"rewardsInfos":[{"rewardType":"Gems","rewardAmount":50}]})",
+        R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":-50},{"rewardType":0,"rewardAmount":1},
+                               {"rewardType":0,"rewardAmount":2},{"rewardType":0,"rewardAmount":3},
+                               {"rewardType":0,"rewardAmount":4}]})",
+        R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":2147483647},{"rewardType":0,"rewardAmount":1},
                                {"rewardType":0,"rewardAmount":2},{"rewardType":0,"rewardAmount":3},
                                {"rewardType":0,"rewardAmount":4}]})"}) {
     EXPECT_FALSE(ParseDailyRewardsSettings(text, "daily_rewards_rewards")) << text;
   }
-  EXPECT_EQ(log_.TakeErrors("daily_rewards_rewards"), 5);
+  EXPECT_EQ(log_.TakeErrors("daily_rewards_rewards"), 6);
 }
 
 }  // namespace

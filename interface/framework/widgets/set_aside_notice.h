@@ -16,9 +16,12 @@ class SetAsideNotice final : public Component {
  public:
   static constexpr float kShowSeconds = 8;
 
-  // The words for these files; empty when there are none. The save comes first, as what the player misses most. The
-  // first line says what happened, the rest where the file was kept.
+  // The words for these files, naming each under which it was kept; empty when there are none. The save comes first,
+  // as what the player misses most. The first line says what happened, the next where the files were kept. The one
+  // place of this text.
   static std::string TextFor(const std::vector<DataFolder::SetAsideFile>& files);
+  // Whether one is speaking now, so that another notice can wait its turn.
+  static bool IsSpeaking();
 
  private:
   void OnCreate() override;
