@@ -14,20 +14,24 @@ DataFolder::DataFolder()
     : path_(Engine::Instance().config().data_folder), files_(Engine::Instance().config().file_system) {
   if (path_.empty()) path_ = ".";
   if (!files_) files_ = std::make_shared<FileSystem>();
+  if (Exists(kJournalName)) ApplyJournal();
 }
 
 bool DataFolder::Exists(std::string_view name) const {
+  if (pending_.contains(name)) return true;
   std::error_code ignored;
   return fs::exists(path_ / name, ignored);
 }
 
 std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
+  if (const auto pending = pending_.find(name); pending != pending_.end()) return pending->second.size();
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path_ / name, error);
   return error ? 0 : size;
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
+  if (const auto pending = pending_.find(name); pending != pending_.end()) return pending->second;
   if (!Exists(name)) return std::nullopt;
   if (const std::uintmax_t size = SizeOf(name); size > kLargestFile) {
     SetAside(name, fmt::format("{} holds {} bytes, more than any of the game's files", name, size));
@@ -51,14 +55,18 @@ bool DataFolder::ReadJson(std::string_view name, const std::function<void(const 
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   if (stuck_.contains(name) && !SetAside(name, fmt::format("{} is damaged", name))) return false;
+  pending_.insert_or_assign(std::string(name), std::string(bytes));
+  return is_collecting_ || Commit();
+}
+
+bool DataFolder::Replace(std::string_view name, std::string_view bytes, bool sync_folder) {
   const fs::path temporary = path_ / fmt::format("{}.tmp", name);
   if (files_->Write(temporary, bytes) && files_->Sync(temporary) && files_->Rename(temporary, path_ / name)) {
     // The file is whole either way; this only decides which of the two a power cut leaves.
-    files_->Sync(path_);
+    if (sync_folder) files_->Sync(path_);
     return true;
   }
   files_->Remove(temporary);
-  LogError("Could not write {}; it stays as it was.", (path_ / name).string());
   return false;
 }
 
@@ -87,7 +95,10 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
 
 bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
   std::string aside = FreeAsideName(name);
-  const std::optional<std::string> bytes = SizeOf(name) <= kLargestFile ? files_->Read(path_ / name) : std::nullopt;
+  const auto pending = pending_.find(name);
+  const std::optional<std::string> bytes = pending != pending_.end()      ? std::optional(pending->second)
+                                           : SizeOf(name) <= kLargestFile ? files_->Read(path_ / name)
+                                                                          : std::nullopt;
   if (!bytes || !Write(aside, *bytes)) {
     LogError("{}. No copy of {} could be kept.", reason, name);
     return false;
@@ -98,6 +109,7 @@ bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
 }
 
 void DataFolder::Clear() {
+  pending_.clear();
   std::error_code error;
   std::vector<fs::path> files;
   for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
