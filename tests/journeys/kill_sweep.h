@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/lives/lives_service.h"
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/store.h"
@@ -83,9 +84,16 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
   static PlayerService& player() { return *PlayerService::Instance(); }
 
   Holdings Held() const {
-    Holdings held{.level = player().GetLevel(), .coins = player().GetCurrency(), .lives = player().GetLives()};
-    for (int id = 0; id < std::ssize(held.power_ups); ++id) held.power_ups[id] = player().GetProductAmount(id);
-    held.unlimited_minutes = RoundToInt(std::max(0, LivesService::Instance()->RemainingUnlimitedLivesTime()) / 60.0);
+    // What is owed is the player's too: a start pays it.
+    const OwedRewards& owed = *OwedRewards::Instance();
+    Holdings held{.level = player().GetLevel(),
+                  .coins = player().GetCurrency() + owed.Owed(RewardType::Coins),
+                  .lives = player().GetLives() + owed.Owed(RewardType::Heart)};
+    for (int id = 0; id < std::ssize(held.power_ups); ++id) {
+      held.power_ups[id] = player().GetProductAmount(id) + owed.Owed(ToRewardType(static_cast<EPowerUp>(id)));
+    }
+    held.unlimited_minutes = RoundToInt(std::max(0, LivesService::Instance()->RemainingUnlimitedLivesTime()) / 60.0) +
+                             owed.Owed(RewardType::UnlimitedLives);
     if (!GetParam().counts_lives) held.lives = 0;
     return held;
   }
