@@ -53,7 +53,6 @@ void OwedRewards::Init() {
 }
 
 OwedRewards::Id OwedRewards::Owe(std::vector<OwedGrant> grants) {
-  std::erase_if(grants, [](const OwedGrant& grant) { return grant.amount <= 0 && grant.type != RewardType::Coins; });
   if (grants.empty()) return 0;
   entries_.push_back({++last_id_, std::move(grants)});
   Store();

@@ -38,7 +38,8 @@ class OwedRewards : public Service<OwedRewards> {
   void Init() override;
 
   // Records the reward; it reaches the disk with the frame's commit (at once outside a frame), and the player's record
-  // with it. Answers 0, and records nothing, when there is nothing to give.
+  // with it. Every grant is paid, one of 0 too, since each reports its flow. Answers 0, and records nothing, for no
+  // grants.
   Id Owe(std::vector<OwedGrant> grants);
   // What is left of an entry becomes `grants`: the multiplier's amount in place of the plain one, a spin's prize in
   // place of the spin.
