@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/lives/lives_service.h"
 #include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
@@ -108,10 +107,13 @@ void DailyRewards_Slot::GiveRewards(bool is_rv) {
       }
       break;
     }
-    case RewardType::UnlimitedLives:
-      LivesService::Instance()->AddUnlimitedLivesTime(amount, item_type, reason);
-      AnimateHeart(kHeartsFlown, start, {});
+    case RewardType::UnlimitedLives: {
+      // Owed with the slot's claim, and paid when the heart arrives.
+      const OwedRewards::Id reward = OwedRewards::Instance()->Owe(
+          {{.type = RewardType::UnlimitedLives, .amount = amount, .item_type = item_type, .reason = reason}});
+      AnimateHeart(kHeartsFlown, start, [reward] { OwedRewards::Instance()->PayRest(reward); });
       break;
+    }
     default:
       break;
   }

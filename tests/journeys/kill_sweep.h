@@ -38,11 +38,13 @@ struct Holdings {
   std::array<int, 4> power_ups{};
   // Rounded, since the clock runs on while the game starts.
   int unlimited_minutes = 0;
+  // The solo race's points, while the player is in one.
+  int race_points = 0;
 
   bool operator==(const Holdings&) const = default;
   std::string Text() const {
-    return fmt::format("level {} coins {} lives {} power-ups {} unlimited {} min", level, coins, lives,
-                       fmt::join(power_ups, "/"), unlimited_minutes);
+    return fmt::format("level {} coins {} lives {} power-ups {} unlimited {} min race points {}", level, coins, lives,
+                       fmt::join(power_ups, "/"), unlimited_minutes, race_points);
   }
   friend std::ostream& operator<<(std::ostream& out, const Holdings& held) { return out << held.Text(); }
 };
@@ -94,6 +96,9 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     }
     held.unlimited_minutes = RoundToInt(std::max(0, LivesService::Instance()->RemainingUnlimitedLivesTime()) / 60.0) +
                              owed.Owed(RewardType::UnlimitedLives);
+    if (const RaceSoloManager* race = RaceSoloManager::Instance(); race && race->IsParticipating()) {
+      held.race_points = race->CurrentEntryScore();
+    }
     if (!GetParam().counts_lives) held.lives = 0;
     return held;
   }

@@ -166,6 +166,21 @@ const RewardPath kPaths[] = {
      .press = [](KillSweep& t) { t.Throw(0, "0"); },
      .seconds = 5,
      .counts_lives = false},
+    {.name = "SoloRacePoint",
+     .prepare =
+         [](KillSweep& t) {
+           t.PrepareReturningPlayer(29);
+           t.PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
+                                  {"PointsRequired":5}])",
+                              "[1]");
+           t.SetRemote("rv_eol_multiplier_level_appearance", "99");
+           t.SetRemote("coin_on_win", "25");
+         },
+     .reach = [](KillSweep& t) { t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})"); },
+     // A won level brings a point, with the level and its coins.
+     .press = [](KillSweep& t) { t.Throw(0, "0"); },
+     .seconds = 5,
+     .counts_lives = false},
     {.name = "MultiplierAdvert",
      .prepare =
          [](KillSweep& t) {
@@ -206,6 +221,18 @@ const RewardPath kPaths[] = {
            t.Tap(buy);
          },
      // Coins are bought again and again, so the store never holds them.
+     .tap = "ConfirmPurchase"},
+    {.name = "SmallBundle",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           t.Tap("ShopTab");
+           t.RunFor(0.5);
+           t.ScrollTo("com.torvexa.brimtower.small_bundle/Buy");
+           t.Tap("com.torvexa.brimtower.small_bundle/Buy");
+         },
+     // Coins, power-ups and an hour of unlimited lives.
      .tap = "ConfirmPurchase"},
     {.name = "ShopAdvertCoins",
      .prepare =
