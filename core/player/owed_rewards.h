@@ -41,6 +41,8 @@ class OwedRewards : public Service<OwedRewards> {
   // with it. Every grant is paid, one of 0 too, since each reports its flow. Answers 0, and records nothing, for no
   // grants.
   Id Owe(std::vector<OwedGrant> grants);
+  // Owes and pays at once, for a reward whose moment is its decision: it goes through the same records and flows.
+  void Give(std::vector<OwedGrant> grants) { PayRest(Owe(std::move(grants))); }
   // What is left of an entry becomes `grants`: the multiplier's amount in place of the plain one, a spin's prize in
   // place of the spin.
   void Replace(Id id, std::vector<OwedGrant> grants);

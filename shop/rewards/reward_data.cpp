@@ -11,8 +11,7 @@ DecidedReward RewardData::Decide(int amount_override, const RewardSource& source
 
 std::vector<GrantedRewardData> RewardData::GrantReward(int amount_override, const RewardSource& source) const {
   DecidedReward decided = Decide(amount_override, source);
-  OwedRewards& owed = *OwedRewards::Instance();
-  owed.PayRest(owed.Owe(std::move(decided.grants)));
+  OwedRewards::Instance()->Give(std::move(decided.grants));
   return std::move(decided.shown);
 }
 
