@@ -39,16 +39,16 @@ void OwedRewards::Init() {
     json.ExpectOnly({"LastId", "Entries"});
     std::vector<Entry> entries;
     for (const JsonReader& entry : json["Entries"].Items()) {
-      entry.ExpectOnly({"Id", "Grants"});
+      entry.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
       std::vector<OwedGrant> grants;
       for (const JsonReader& grant : entry["Grants"].Items()) grants.push_back(GrantFrom(grant));
-      entries.push_back({entry["Id"].Int(), std::move(grants)});
+      entries.push_back({entry["Id"].Int(), std::move(grants), entry["AwaitedPurchase"].String("")});
     }
     last_id_ = json["LastId"].Int(0);
     entries_ = std::move(entries);
   });
   if (entries_.empty()) return;
-  LogInfo("[Rewards] paying {} reward(s) owed since the last run", entries_.size());
+  LogInfo("[Rewards] {} reward(s) owed since the last run", entries_.size());
   PayEverything();
 }
 
@@ -84,7 +84,7 @@ int OwedRewards::Owed(RewardType type) const {
 
 bool OwedRewards::PayNext(Id id) {
   Entry* entry = Find(id);
-  if (!entry) return false;
+  if (!entry || entry->grants.empty() || !entry->awaited_purchase.empty()) return false;
   const OwedGrant grant = entry->grants.front();
   entry->grants.erase(entry->grants.begin());
   if (entry->grants.empty()) std::erase_if(entries_, [id](const Entry& owed) { return owed.id == id; });
@@ -99,7 +99,34 @@ void OwedRewards::PayRest(Id id) {
 }
 
 void OwedRewards::PayEverything() {
-  while (!entries_.empty()) PayRest(entries_.front().id);
+  std::vector<Id> owed;
+  for (const Entry& entry : entries_) {
+    if (entry.awaited_purchase.empty()) owed.push_back(entry.id);
+  }
+  for (const Id id : owed) PayRest(id);
+}
+
+OwedRewards::Id OwedRewards::AwaitPurchase(std::string_view product_id) {
+  entries_.push_back({++last_id_, {}, std::string(product_id)});
+  Store();
+  return last_id_;
+}
+
+OwedRewards::Id OwedRewards::FindAwaitedPurchase(std::string_view product_id) const {
+  const auto entry = std::ranges::find(entries_, product_id, &Entry::awaited_purchase);
+  return product_id.empty() || entry == entries_.end() ? 0 : entry->id;
+}
+
+std::vector<std::string> OwedRewards::AwaitedPurchases() const {
+  std::vector<std::string> products;
+  for (const Entry& entry : entries_) {
+    if (!entry.awaited_purchase.empty()) products.push_back(entry.awaited_purchase);
+  }
+  return products;
+}
+
+void OwedRewards::Drop(Id id) {
+  if (std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; }) > 0) Store();
 }
 
 std::vector<OwedGrant> OwedRewards::CoinsInSteps(int amount, std::string_view item_type, ResourceFlowReason reason) {
@@ -144,10 +171,12 @@ void OwedRewards::Pay(const OwedGrant& grant) {
 void OwedRewards::Store() {
   Json entries = Json::Array();
   for (const Entry& entry : entries_) {
-    entries.Push(
+    Json stored =
         Json::Object().Set("Id", entry.id).Set("Grants", Json::ArrayOf(entry.grants, [](const OwedGrant& grant) {
                                                  return ToJson(grant);
-                                               })));
+                                               }));
+    if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
+    entries.Push(stored);
   }
   DataFolder::Instance().Write(kFileName, Json::Object().Set("LastId", last_id_).Set("Entries", entries).Dump());
   PlayerService::Instance()->Save();

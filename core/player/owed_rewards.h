@@ -52,6 +52,16 @@ class OwedRewards : public Service<OwedRewards> {
   // All that is owed of one kind, over every entry.
   int Owed(RewardType type) const;
 
+  // A store purchase asked for and not yet given: an entry with no grants, which no start pays. The shop drops it when
+  // the purchase is given or fails, and a start hands it to the shop, which gives the purchase if the store holds it.
+  Id AwaitPurchase(std::string_view product_id);
+  // 0 when no purchase of that product is awaited.
+  Id FindAwaitedPurchase(std::string_view product_id) const;
+  // The products of the purchases awaited.
+  std::vector<std::string> AwaitedPurchases() const;
+  // Forgets the entry, paid or not.
+  void Drop(Id id);
+
   // Pays the entry's next grant; false when nothing is left. The entry goes with its last grant.
   bool PayNext(Id id);
   // Pays what is left of the entry, each grant once.
@@ -68,6 +78,8 @@ class OwedRewards : public Service<OwedRewards> {
   struct Entry {
     Id id = 0;
     std::vector<OwedGrant> grants;
+    // The store product whose purchase the entry awaits, if any.
+    std::string awaited_purchase;
   };
 
   Entry* Find(Id id);
