@@ -92,6 +92,20 @@ TEST_F(OwedRewardsTest, AReplacedEntryPaysOnlyWhatReplacedIt) {
                                   "end_of_level_multiplier 10"));
 }
 
+TEST_F(OwedRewardsTest, APurchaseUnderWayOutlivesAKillUnpaidUntilTheShopSettlesIt) {
+  const OwedRewards::Id coins =
+      owed().Owe(OwedRewards::CoinsInSteps(25, "end_of_level", ResourceFlowReason::Progression));
+  owed().AwaitPurchase("pack");
+  KillAndStart();
+  EXPECT_EQ(player().GetCurrency(), 125);
+  EXPECT_FALSE(owed().IsOwed(coins));
+  EXPECT_THAT(owed().AwaitedPurchases(), ElementsAre("pack"));
+  EXPECT_FALSE(owed().PayNext(owed().FindAwaitedPurchase("pack")));
+  owed().Drop(owed().FindAwaitedPurchase("pack"));
+  KillAndStart();
+  EXPECT_THAT(owed().AwaitedPurchases(), IsEmpty());
+}
+
 TEST_F(OwedRewardsTest, ADamagedRecordOfWhatIsOwedIsSetAsideAndTheGameGoesOn) {
   WritePlayerFile(OwedRewards::kFileName, R"({"LastId": 3, "Entries": [{"Id": 3, "Grants": [{"Type": "Gold"}]}]})");
   KillAndStart();
