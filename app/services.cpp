@@ -9,6 +9,7 @@
 #include "core/levels/level_service.h"
 #include "core/levels/random_service.h"
 #include "core/lives/lives_service.h"
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
@@ -51,6 +52,8 @@ void AddServices() {
   DependencyContainer::Add<VibrationService>();
   DependencyContainer::Add<CoroutineService>();
   DependencyContainer::Add<LivesService>();
+  // Pays what a run left owed, so after everything it pays through.
+  DependencyContainer::Add<OwedRewards>();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/scene.h"
 #include "platform/services/service_queue.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/clock.h"
 #include "platform/tween/tween_player.h"
@@ -37,6 +38,8 @@ Engine::~Engine() {
 }
 
 void Engine::Step(double real_seconds) {
+  DataFolder& folder = DataFolder::Instance();
+  folder.BeginCommit();
   clock_->Advance(real_seconds);
   scene_->FinishPendingLoad();
   scene_->StartNewComponents();
@@ -51,7 +54,8 @@ void Engine::Step(double real_seconds) {
   scene_->LateUpdate();
   scheduler_->FreeEnded();
   scene_->FreeDestroyed();
-  StoredSettings::Instance().FlushAtFrameEnd();
+  StoredSettings::Instance().Flush();
+  folder.CommitAtFrameEnd();
 }
 
 void Engine::SetFocus(bool has_focus) {
@@ -64,10 +68,13 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Quit() {
   if (std::exchange(has_quit_, true)) return;
+  DataFolder& folder = DataFolder::Instance();
+  folder.BeginCommit();
   SetFocus(false);
   SetPaused(true);
   scene_->NotifyQuit();
   StoredSettings::Instance().Flush();
+  folder.Commit();
 }
 
 void Engine::AddGlobal(std::size_t index, void* global, void (*destroy)(void*)) {

@@ -9,6 +9,7 @@
 #include "core/events/level_events.h"
 #include "core/events/lives_events.h"
 #include "core/events/player_events.h"
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/remote/ab_test_manager.h"
 #include "core/routines/coroutine_service.h"
@@ -151,7 +152,11 @@ void LivesService::OnLivesUpdated(const LivesUpdatedEvent&) {
 void LivesService::GetLivesAfterRVWatched() {
   const int amount = GetLivesBlueprint().lives_amount_on_rv_watched;
   LogInfo("[Lives] rv watched, rewarding {0} lives", amount);
-  Player().IncreaseLives(amount, "lives_rv_refill", kLives, ResourceFlowReason::RewardedVideoAd);
+  OwedRewards::Instance()->Give({{.type = RewardType::Heart,
+                                  .amount = amount,
+                                  .item_type = "lives_rv_refill",
+                                  .item_id = std::string(kLives),
+                                  .reason = ResourceFlowReason::RewardedVideoAd}});
 }
 
 bool LivesService::CheckIfEnoughCoinsToRefillLives() const {

@@ -2,7 +2,7 @@
 
 #include "core/events/event_service.h"
 #include "core/events/level_events.h"
-#include "core/player/player_service.h"
+#include "core/player/owed_rewards.h"
 #include "core/settings/power_up_blueprint.h"
 #include "platform/base/log.h"
 #include "platform/draw/image.h"
@@ -42,10 +42,9 @@ void UIPowerUpAnnouncePanel::Show(Action on_completed) {
 void UIPowerUpAnnouncePanel::Hide(Action on_completed, bool immediately) {
   OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
   if (!std::exchange(owes_gift_, false)) return;
-  // Saved with its press, like every gift.
-  PlayerService& player = *PlayerService::Instance();
-  player.GiveBooster(power_up_blueprint_->product_id, "onboarding", power_up_blueprint_->name);
-  player.Save();
+  // Given and saved with its press, like every gift.
+  OwedRewards::Instance()->Give(
+      {{.type = ToRewardType(power_up_blueprint_->type), .amount = 1, .item_type = "onboarding"}});
 }
 
 void UIPowerUpAnnouncePanel::OnVisualStateUpdated(bool state) {

@@ -1,6 +1,9 @@
 #include "interface/win/win_panel.h"
 
+#include <utility>
+
 #include "core/levels/level_service.h"
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
@@ -43,7 +46,8 @@ void UIWinPanel::Show(Action on_completed) {
 
 void UIWinPanel::Hide(Action on_completed, bool immediately) {
   OverlayUIScreenBase::Hide(std::move(on_completed), immediately);
-  TakeLevelRewardHold();
+  // Coins never sent flying are paid as the screen goes.
+  if (!std::exchange(has_sent_coins_, false)) OwedRewards::Instance()->PayRest(OwedLevelReward());
   layout_.feature_progress_panel.Close(true);
   layout_.confetti_particle.StopAndClear();
 }
@@ -97,22 +101,23 @@ void UIWinPanel::SetTotalReward(int reward) {
   layout_.additive_cash_text.SetText("+" + FormatLargeNumber(reward));
 }
 
-// The plain reward came with the win, and what the multiplier adds is saved the moment it is decided: the coins only
-// show the whole reward arriving.
-void UIWinPanel::SendCoins(bool multiplier_taken) const {
-  const int extra = total_reward_ - TakeLevelRewardHold();
-  if (extra > 0) {
-    PlayerService& player = *PlayerService::Instance();
-    player.IncreaseCurrency(extra, multiplier_taken ? "end_of_level_multiplier" : "end_of_level", "coins",
-                            multiplier_taken ? ResourceFlowReason::RewardedVideoAd : ResourceFlowReason::Progression);
-    player.Save();
+// The plain reward is owed from the win on; the multiplier's amount replaces it, whole, the moment the advert pays. The
+// coins pay it as they land.
+void UIWinPanel::SendCoins(bool multiplier_taken) {
+  OwedRewards& owed = *OwedRewards::Instance();
+  OwedRewards::Id reward = OwedLevelReward();
+  if (multiplier_taken) {
+    std::vector<OwedGrant> steps =
+        OwedRewards::CoinsInSteps(total_reward_, "end_of_level_multiplier", ResourceFlowReason::RewardedVideoAd);
+    reward != 0 ? owed.Replace(reward, std::move(steps)) : void(reward = owed.Owe(std::move(steps)));
   }
+  has_sent_coins_ = true;
   // The screen may still be bumping in: the coins start from where the pile will come to rest.
   RebuildLayout(contents());
   const Vec3 start = contents().ToLocal(layout_.level_rewards_spawn_parent.WorldPosition());
   PoolService::Instance()
       ->Get<LevelRewardParticleComponent>(EPoolId::LevelRewardParticle)
-      ->Play(start, layout_.currency_panel, total_reward_);
+      ->Play(start, layout_.currency_panel, reward);
 }
 
 void UIWinPanel::NextLevel() {

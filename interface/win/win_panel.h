@@ -31,10 +31,12 @@ class UIWinPanel : public OverlayUIScreenBase {
   void Open();
   void ShowEolMultiplier();
   void SetTotalReward(int reward);
-  void SendCoins(bool multiplier_taken) const;
+  void SendCoins(bool multiplier_taken);
 
   WinLayout layout_;
   int total_reward_ = 0;
+  // The coins have been sent flying this time the screen is shown.
+  bool has_sent_coins_ = false;
 };
 
 }  // namespace brim

@@ -8,7 +8,6 @@
 #include "core/levels/game_state.h"
 #include "core/pools/pool_service.h"
 #include "core/sound/feedback.h"
-#include "interface/framework/counters/on_the_way.h"
 #include "interface/framework/home/reward_targets.h"
 #include "interface/framework/kit/theme.h"
 #include "platform/draw/canvas.h"
@@ -127,28 +126,19 @@ void AnimateHeart(int count, Vec3 start_pos, Action on_completed) {
 
 void HeartParticleComponent::Settle() { Invoke(std::exchange(OnAnimationCompleted, nullptr)); }
 
-void LevelRewardParticleComponent::Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount) {
+void LevelRewardParticleComponent::Play(Vec3 world_position, IPunchable& currency_panel, OwedRewards::Id reward) {
   Settle();
-  CalculateFields(reward_amount);
-  OnTheWay::Coins().Hold(std::max(reward_amount, 0));
+  reward_ = reward;
   GetParticleImage().particle_finished.Add([this] { LandNextStep(); });
-  FlyTo(currency_panel, world_position, kStepCount);
-}
-
-void LevelRewardParticleComponent::CalculateFields(int rewards_amount) {
-  const int step = rewards_amount / kStepCount;
-  reward_amount_steps_.fill(step);
-  reward_amount_steps_.back() = std::max(rewards_amount - step * (kStepCount - 1), 0);
-  index_counter_ = 0;
+  FlyTo(currency_panel, world_position, OwedRewards::kCoinSteps);
 }
 
 void LevelRewardParticleComponent::LandNextStep() {
-  if (index_counter_ >= kStepCount) return;
-  OnTheWay::Coins().Land(reward_amount_steps_[index_counter_++]);
+  if (reward_ != 0) OwedRewards::Instance()->PayNext(reward_);
 }
 
 void LevelRewardParticleComponent::Settle() {
-  while (index_counter_ < kStepCount) LandNextStep();
+  if (reward_ != 0) OwedRewards::Instance()->PayRest(std::exchange(reward_, 0));
 }
 
 }  // namespace brim

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/player/owed_rewards.h"
 #include "core/pools/punchable.h"
 #include "level/effects/particle_component.h"
 #include "platform/draw/sprite.h"
@@ -93,26 +94,22 @@ class HeartParticleComponent final : public AParticleImageComponent {
 // they are taken back early. In a level, or with nowhere to fly, it runs at once.
 void AnimateHeart(int count, Vec3 start_pos, Action on_completed);
 
-// Ten coins that show a reward the player holds already: the coin counters leave it out (OnTheWay) and each coin
-// that arrives gives them back a tenth. What has not arrived when the effect is taken back is given back then.
+// Ten coins that bring a reward owed to the player (OwedRewards): each that arrives pays the entry's next step, with
+// its analytics flow, and whatever has not arrived when the effect is taken back is paid then, each step once.
 class LevelRewardParticleComponent final : public AParticleImageComponent {
  public:
   static constexpr EPoolId kPoolId = EPoolId::LevelRewardParticle;
 
   explicit LevelRewardParticleComponent(ParticleImage& emitter) : AParticleImageComponent(kPoolId, emitter) {}
 
-  void Play(Vec3 world_position, IPunchable& currency_panel, int reward_amount);
+  void Play(Vec3 world_position, IPunchable& currency_panel, OwedRewards::Id reward);
 
  private:
-  static constexpr int kStepCount = 10;
-
-  void CalculateFields(int rewards_amount);
   void LandNextStep();
   void Settle() override;
 
-  std::array<int, kStepCount> reward_amount_steps_{};
-  // The next step to land; nothing is on its way before Play.
-  int index_counter_ = kStepCount;
+  // The entry being paid; none before Play.
+  OwedRewards::Id reward_ = 0;
 };
 
 }  // namespace brim

@@ -78,7 +78,7 @@ void GameManager::UpdateGameState(EGameState game_state, bool force, EFailReason
   if (!force && game_state == game_state_) return;
   game_state_ = game_state;
   if (game_state == EGameState::Win) {
-    GrantLevelReward();
+    OweLevelReward();
     LevelService::Instance()->Complete();
   }
   if (game_state == EGameState::Fail) LevelService::Instance()->Fail(fail_reason);

@@ -1,34 +1,27 @@
 #include "level/game/level_reward.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/levels/level_service.h"
-#include "core/player/player_service.h"
-#include "interface/framework/counters/on_the_way.h"
 #include "platform/engine.h"
 
 namespace brim {
 namespace {
 
-struct HeldLevelReward {
-  int coins = 0;
+struct LevelRewardEntry {
+  OwedRewards::Id id = 0;
 };
 
 }  // namespace
 
-void GrantLevelReward() {
+void OweLevelReward() {
   const int reward = LevelService::Instance()->GetLevelBlueprint()->LevelRewardCurrency();
-  PlayerService::Instance()->IncreaseCurrency(reward, "end_of_level", "coins", ResourceFlowReason::Progression);
-  TakeLevelRewardHold();
-  OnTheWay::Coins().Hold(reward);
-  Engine::Global<HeldLevelReward>().coins = std::max(reward, 0);
+  Engine::Global<LevelRewardEntry>().id =
+      OwedRewards::Instance()->Owe(OwedRewards::CoinsInSteps(reward, "end_of_level", ResourceFlowReason::Progression));
 }
 
-int TakeLevelRewardHold() {
-  const int held = std::exchange(Engine::Global<HeldLevelReward>().coins, 0);
-  OnTheWay::Coins().Land(held);
-  return held;
+OwedRewards::Id OwedLevelReward() {
+  OwedRewards::Id& id = Engine::Global<LevelRewardEntry>().id;
+  if (id != 0 && !OwedRewards::Instance()->IsOwed(id)) id = 0;
+  return id;
 }
 
 }  // namespace brim

@@ -1,12 +1,14 @@
-// A won level's coins are the player's from the win on: they are granted before the save that records the win, and
-// held back from the coin counters until the win screen sends them flying, so a kill in between loses nothing.
+// A won level's coins are owed from the win on: recorded before the save that records the win, and paid in ten steps
+// as the win screen's coins land (or at once, by the next start, after a kill).
 #pragma once
+
+#include "core/player/owed_rewards.h"
 
 namespace brim {
 
-// The current level's reward, granted and held back.
-void GrantLevelReward();
-// Gives the counters back what GrantLevelReward held, once, and answers how much that was.
-int TakeLevelRewardHold();
+// The current level's reward, owed.
+void OweLevelReward();
+// The entry OweLevelReward made, while it is still owed; 0 after that.
+OwedRewards::Id OwedLevelReward();
 
 }  // namespace brim

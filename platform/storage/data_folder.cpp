@@ -14,24 +14,30 @@ DataFolder::DataFolder()
     : path_(Engine::Instance().config().data_folder), files_(Engine::Instance().config().file_system) {
   if (path_.empty()) path_ = ".";
   if (!files_) files_ = std::make_shared<FileSystem>();
+  if (Exists(kJournalName)) ApplyJournal();
 }
 
 bool DataFolder::Exists(std::string_view name) const {
+  if (pending_.contains(name)) return true;
   std::error_code ignored;
   return fs::exists(fs::symlink_status(path_ / name, ignored));
 }
 
+// On the disk, whatever this commit holds for it.
 bool DataFolder::IsOtherThanAFile(std::string_view name) const {
-  return Exists(name) && !FileSystem::IsRegularFile(path_ / name);
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path_ / name, ignored)) && !FileSystem::IsRegularFile(path_ / name);
 }
 
 std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
+  if (const auto pending = pending_.find(name); pending != pending_.end()) return pending->second.size();
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path_ / name, error);
   return error ? 0 : size;
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
+  if (const auto pending = pending_.find(name); pending != pending_.end()) return pending->second;
   if (!Exists(name)) return std::nullopt;
   if (IsOtherThanAFile(name)) {
     SetAside(name, fmt::format("{} is not a file", name));
@@ -58,28 +64,21 @@ bool DataFolder::ReadJson(std::string_view name, const std::function<void(const 
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-  const bool written = WriteWhole(name, bytes);
-  if (written) {
-    failing_.erase(std::string(name));
-  } else if (failing_.emplace(name).second) {
-    // Said once until it works again: the game keeps trying at every save.
-    LogError("Could not write {}; it stays as it was, and the game's progress is not saved in {} until it can be.",
-             (path_ / name).string(), path_.string());
-  }
-  return written;
-}
-
-bool DataFolder::WriteWhole(std::string_view name, std::string_view bytes) {
   // What could not be read back must not replace what can.
   if (bytes.size() > kLargestFile) {
     LogError("{} would hold {} bytes, more than the game reads back.", name, bytes.size());
     return false;
   }
   if (stuck_.contains(name) && !SetAside(name, fmt::format("{} is damaged", name))) return false;
+  pending_.insert_or_assign(std::string(name), std::string(bytes));
+  return is_collecting_ || Commit();
+}
+
+bool DataFolder::Replace(std::string_view name, std::string_view bytes, bool sync_folder) {
   const fs::path temporary = path_ / fmt::format("{}.tmp", name);
   if (files_->Write(temporary, bytes) && files_->Sync(temporary) && files_->Rename(temporary, path_ / name)) {
     // The file is whole either way; this only decides which of the two a power cut leaves.
-    files_->Sync(path_);
+    if (sync_folder) files_->Sync(path_);
     return true;
   }
   files_->Remove(temporary);
@@ -113,12 +112,16 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
 }
 
 bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
-  return KeepCopy(name, reason, SizeOf(name) <= kLargestFile ? files_->Read(path_ / name) : std::nullopt);
+  const auto pending = pending_.find(name);
+  return KeepCopy(name, reason,
+                  pending != pending_.end()      ? std::optional(pending->second)
+                  : SizeOf(name) <= kLargestFile ? files_->Read(path_ / name)
+                                                 : std::nullopt);
 }
 
 bool DataFolder::KeepCopy(std::string_view name, std::string_view reason, const std::optional<std::string>& bytes) {
   std::string aside = FreeAsideName(name);
-  if (!bytes || !WriteWhole(aside, *bytes)) {
+  if (!bytes || !Write(aside, *bytes)) {
     LogError("{}. No copy of {} could be kept.", reason, name);
     return false;
   }
@@ -128,6 +131,7 @@ bool DataFolder::KeepCopy(std::string_view name, std::string_view reason, const 
 }
 
 void DataFolder::Clear() {
+  pending_.clear();
   std::error_code error;
   std::vector<fs::path> files;
   for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {

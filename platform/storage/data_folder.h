@@ -1,10 +1,14 @@
 // The player's files. A file is either its old or its new self, never half written, and one that cannot be read is set
-// aside rather than overwritten. Failures are logged; nothing here throws.
+// aside rather than overwritten. What a frame writes to several files reaches the disk in one commit, all of it or
+// none: a journal holding every file's new contents is made durable first, then each file is replaced, then the journal
+// goes; a start that finds a journal applies it again before anything is read. Failures are logged; nothing here
+// throws.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,9 +28,13 @@ class DataFolder {
   // huge, empty file that a broken file system can leave, and is set aside without being read.
   static constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
 
+  // Beside the files it restores; a plain JSON object {"files": {NAME: CONTENTS, ...}}.
+  static constexpr std::string_view kJournalName = "commit_journal.json";
+  static constexpr double kRetrySeconds = 5;
+
   static DataFolder& Instance();
 
-  // The engine's folder.
+  // The engine's folder. Finishes a commit that a crash cut short.
   DataFolder();
 
   const std::filesystem::path& path() const { return path_; }
@@ -35,18 +43,29 @@ class DataFolder {
   bool Exists(std::string_view name) const;
   // 0 for a missing file.
   std::uintmax_t SizeOf(std::string_view name) const;
-  // None when the file is missing, or unreadable, too large or no regular file (a link, a pipe, a folder) and now set
-  // aside.
+  // These three see what this commit has written so far. None when the file is missing, or unreadable, too large or
+  // no regular file (a link, a pipe, a folder) and now set aside.
   std::optional<std::string> Read(std::string_view name);
   // Hands the parsed file to `read`. False when it is missing, blank or null, and when parsing or `read` throws a
   // JsonError, which sets the file aside; so let `read` assign its result last. A null member counts as damage
   // (JsonReader::ParseStored).
   bool ReadJson(std::string_view name, const std::function<void(const JsonReader&)>& read);
 
-  // Replaces the whole file; on failure the old one stays. Bytes beyond kLargestFile are refused, since they could not
-  // be read back.
+  // Replaces the whole file. Between BeginCommit and Commit it only joins the commit, and answers whether it could;
+  // otherwise it is a commit of its own, and answers whether the file now holds the bytes. On failure the old one
+  // stays. Bytes beyond kLargestFile are refused, since they could not be read back.
   bool Write(std::string_view name, std::string_view bytes);
-  // While the last write of some file failed: the player's progress is not being saved.
+
+  // From here to Commit, writes go to the disk together. The engine brackets every frame, and the quit, with these.
+  void BeginCommit() { is_collecting_ = true; }
+  // Whether every file now holds what was written to it. After a failure the files stay as they were and what they
+  // missed goes again with the next commit.
+  bool Commit();
+  // The engine's call at the end of a frame. After a failed commit it tries again every few seconds, not every frame.
+  void CommitAtFrameEnd();
+  // Files written but not yet committed.
+  bool HasPendingWrites() const { return !pending_.empty(); }
+  // While the last commit of some file failed: the player's progress is not being saved.
   bool IsFailingToWrite() const { return !failing_.empty(); }
   // For logs, which may lose their last line. What stands in the file's place and is no file is set aside first.
   // These two leave it to the caller to report a failure.
@@ -72,16 +91,26 @@ class DataFolder {
 
  private:
   bool IsOtherThanAFile(std::string_view name) const;
-  bool WriteWhole(std::string_view name, std::string_view bytes);
   std::string FreeAsideName(std::string_view name) const;
+  // The old way of writing one file: a temporary one, made durable, then renamed over it. The folder is synced only
+  // when asked.
+  bool Replace(std::string_view name, std::string_view bytes, bool sync_folder);
+  bool CommitThroughJournal();
+  void ApplyJournal();
 
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
   // Damaged files that could not be moved yet.
   std::set<std::string, std::less<>> stuck_;
-  // Files whose last write failed.
+  // Files whose last commit failed.
   std::set<std::string, std::less<>> failing_;
   std::vector<SetAsideFile> set_aside_;
+  // Each file's newest contents not yet committed, in name order.
+  std::map<std::string, std::string, std::less<>> pending_;
+  bool is_collecting_ = false;
+  // A journal may be on the disk: the next commit must replace it, or a later start would bring back its contents.
+  bool has_journal_ = false;
+  double next_attempt_time_ = 0;
 };
 
 }  // namespace brim

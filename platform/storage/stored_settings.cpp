@@ -3,15 +3,8 @@
 #include "platform/engine.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
-#include "platform/time/clock.h"
 
 namespace brim {
-namespace {
-
-constexpr double kRetrySeconds = 5;
-
-}  // namespace
-
 StoredSettings& StoredSettings::Instance() { return Engine::Global<StoredSettings>(); }
 
 StoredSettings::StoredSettings() : folder_(DataFolder::Instance()) {
@@ -79,11 +72,6 @@ void StoredSettings::Flush() {
   }
   const Json file = Json::Object().Set("ints", by_type[0]).Set("floats", by_type[1]).Set("strings", by_type[2]);
   changed_ = !folder_.Write(kFileName, file.Dump());
-  next_attempt_time_ = changed_ ? Clock::Instance().now(TimeBase::Real) + kRetrySeconds : 0;
-}
-
-void StoredSettings::FlushAtFrameEnd() {
-  if (Clock::Instance().now(TimeBase::Real) >= next_attempt_time_) Flush();
 }
 
 }  // namespace brim

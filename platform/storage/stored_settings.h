@@ -1,4 +1,5 @@
-// Small values kept between runs, by key. Changes reach the disk together at the end of the frame.
+// Small values kept between runs, by key. Changes reach the disk at the end of the frame, in the commit of all that the
+// frame wrote (DataFolder).
 #pragma once
 
 #include <functional>
@@ -54,10 +55,9 @@ class StoredSettings {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
-  // Writes at once, if anything has changed since the last write that worked.
+  // Writes, if anything has changed since the last write that worked: at once outside a frame, else with the frame's
+  // commit.
   void Flush();
-  // The engine's call. After a failed write it tries again every few seconds rather than every frame.
-  void FlushAtFrameEnd();
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -72,7 +72,6 @@ class StoredSettings {
   bool has_kept_copy_ = false;
   // The file as read at the start, until a copy of it has been kept.
   std::string read_bytes_;
-  double next_attempt_time_ = 0;
 };
 
 }  // namespace brim

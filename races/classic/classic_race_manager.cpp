@@ -662,8 +662,8 @@ ClaimRewardsResult ClassicRaceManager::TryClaimRewards() {
   std::vector<RewardInfos> rewards = GetRewardsForRank(entry.PlayerPosition());
   entry.is_reward_claimed = true;
   SaveState();
-  // At once, with the claim: a game that stops before the reward screen closes must not lose the prize.
-  GrantRaceRewards(rewards, PlayFabKey);
+  // Owed with the claim and paid at once: the reward screen only shows it.
+  OwedRewards::Instance()->PayRest(OweRaceRewards(rewards, PlayFabKey));
   return ClaimRewardsResult::CreateSuccess(std::move(rewards));
 }
 

@@ -1,6 +1,5 @@
 #include "races/shared/race_rewards.h"
 
-#include "core/player/player_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "shop/rewards/reward_texts.h"
 #include "shop/rewards/shop_reward_screen_view.h"
@@ -16,10 +15,8 @@ void ShowRaceRewards(std::span<const RewardInfos> rewards, std::string_view titl
   overlays.TryShowOverlayUIOrAddOnQueue(screen);
 }
 
-void GrantRaceRewards(std::span<const RewardInfos> rewards, std::string_view source) {
-  PlayerService& player = *PlayerService::Instance();
-  player.GiveInstantRewards(rewards, source, ResourceFlowReason::Other);
-  player.Save();
+OwedRewards::Id OweRaceRewards(std::span<const RewardInfos> rewards, std::string_view source) {
+  return OwedRewards::Instance()->Owe(OwedRewards::Of(rewards, source, ResourceFlowReason::Other));
 }
 
 }  // namespace brim

@@ -315,7 +315,7 @@ void RaceSoloManager::UpdateButtonAndLeaveEventIfAppropriate(UIRaceSoloButton& b
   if (button.State().score >= CurrentEntryScore() || is_won_and_claimed) button.UpdateStateAndDisplay(*this);
 }
 
-std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimRewardsForCheckpoint(int checkpoint_index) {
+std::optional<RaceClaim> RaceSoloManager::TryClaimRewardsForCheckpoint(int checkpoint_index) {
   const std::string_view p = DEBUG_PREFIX;
   if (!IsParticipating()) {
     LogError("{}Tried to claim {} rewards for checkpoint {}, but Player is not participating.", p, kEventName,
@@ -336,11 +336,10 @@ std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimRewardsForCheck
   entry.checkpoint_rewards_claimed_indices.push_back(checkpoint_index);
   SaveState();
   const std::vector<RewardInfos>& rewards = entry.Checkpoints()[checkpoint_index].rewards;
-  GrantRaceRewards(rewards, ANALYTICS_ID);
-  return rewards;
+  return RaceClaim{rewards, OweRaceRewards(rewards, ANALYTICS_ID)};
 }
 
-std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimAllAvailableRewards() {
+std::optional<RaceClaim> RaceSoloManager::TryClaimAllAvailableRewards() {
   if (!IsParticipating()) {
     LogError("{}Tried to claim all available {} rewards, but Player is not participating.", DEBUG_PREFIX, kEventName);
     return std::nullopt;
@@ -360,8 +359,8 @@ std::optional<std::vector<RewardInfos>> RaceSoloManager::TryClaimAllAvailableRew
     entry.checkpoint_rewards_claimed_indices.push_back(index);
   }
   SaveState();
-  GrantRaceRewards(rewards, ANALYTICS_ID);
-  return rewards;
+  const OwedRewards::Id owed = OweRaceRewards(rewards, ANALYTICS_ID);
+  return RaceClaim{std::move(rewards), owed};
 }
 
 bool RaceSoloManager::PlayRaceSoloHomeAnimations() {

@@ -7,6 +7,7 @@
 
 #include "core/common/singleton.h"
 #include "races/shared/race_manager_base.h"
+#include "races/shared/race_rewards.h"
 #include "races/solo/race_solo_entry.h"
 
 namespace brim {
@@ -44,11 +45,11 @@ class RaceSoloManager : public FunctioningSingletonMB<RaceSoloManager>, public R
   bool CanPlayerJoin() const;
   void Join(const Action& on_success = {}, const Action& on_failure = {});
   void Leave();
-  // Each grants what it claims and saves both records in the same frame, so that a kill cannot leave a claim without
-  // its rewards; the screens only show them. Both refuse, with an error, without an entry.
-  std::optional<std::vector<RewardInfos>> TryClaimRewardsForCheckpoint(int checkpoint_index);
+  // Each records what it claims as owed, in the frame that saves the claim, so that a kill cannot part the two; the
+  // screens pay it at its moment. Both refuse, with an error, without an entry.
+  std::optional<RaceClaim> TryClaimRewardsForCheckpoint(int checkpoint_index);
   // Same kinds are added up, in the order they first come.
-  std::optional<std::vector<RewardInfos>> TryClaimAllAvailableRewards();
+  std::optional<RaceClaim> TryClaimAllAvailableRewards();
   void UpdateButtonAndLeaveEventIfAppropriate(UIRaceSoloButton& button);
 
   const RaceSoloState& state() const { return state_; }

@@ -361,20 +361,30 @@ void UIRaceSoloScreen::OnClaimButtonClicked(UIRaceSoloCheckpoint& checkpoint) {
   RaceSoloManager* manager = RaceSoloManager::Instance();
   if (!manager) return;
   if (manager->CurrentEntryIsFinished()) return OnClaimAllButtonClicked();
-  std::optional<std::vector<RewardInfos>> rewards = manager->TryClaimRewardsForCheckpoint(checkpoint.Index());
-  if (!rewards) return;
-  checkpoint.OpenChest([this, rewards = std::move(*rewards)] {
-    if (std::ssize(rewards) > kMostPoppedRewards) ShowRaceRewards(rewards, kRewardsTitle);
+  std::optional<RaceClaim> claim = manager->TryClaimRewardsForCheckpoint(checkpoint.Index());
+  if (!claim) return;
+  opening_chests_.push_back(claim->owed);
+  // Paid as the chest opens, whether it pops them or this screen shows them.
+  checkpoint.OpenChest([this, claim = std::move(*claim)] {
+    OwedRewards::Instance()->PayRest(claim.owed);
+    std::erase(opening_chests_, claim.owed);
+    if (std::ssize(claim.rewards) > kMostPoppedRewards) ShowRaceRewards(claim.rewards, kRewardsTitle);
     RefreshAfterClaim();
   });
+}
+
+void UIRaceSoloScreen::OnDisable() {
+  timer_registration_.Reset();
+  for (const OwedRewards::Id owed : std::exchange(opening_chests_, {})) OwedRewards::Instance()->PayRest(owed);
 }
 
 void UIRaceSoloScreen::OnClaimAllButtonClicked() {
   RaceSoloManager* manager = RaceSoloManager::Instance();
   if (!manager) return;
-  std::optional<std::vector<RewardInfos>> rewards = manager->TryClaimAllAvailableRewards();
-  if (!rewards) return;
-  OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this, [rewards = std::move(*rewards)] {
+  std::optional<RaceClaim> claim = manager->TryClaimAllAvailableRewards();
+  if (!claim) return;
+  OwedRewards::Instance()->PayRest(claim->owed);
+  OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this, [rewards = std::move(claim->rewards)] {
     // Reward-less checkpoints may be all that was left: then there is nothing to show.
     ShowRaceRewards(rewards, kRewardsTitle);
   });

@@ -64,7 +64,8 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { timer_registration_.Reset(); }
+  // Pays what a chest still opening owes.
+  void OnDisable() override;
 
   void DisplayState();
   void LayOutTube(int max_points);
@@ -87,6 +88,8 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
   std::vector<Node*> coins_piling_;
   RoutineHandle points_routine_;
   Subscription timer_registration_;
+  // What the chests claimed here owe until they open.
+  std::vector<OwedRewards::Id> opening_chests_;
 };
 
 // The falling coins' pool.

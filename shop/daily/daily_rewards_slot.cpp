@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/lives/lives_service.h"
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/sound/feedback.h"
@@ -85,7 +85,7 @@ void DailyRewards_Slot::OnClickRVButton() {
   panel_->OnDailyRewardClaimed(index_);
 }
 
-// The reward is granted and saved in the frame that records the slot as taken; what flies only shows it.
+// The reward is decided and saved in the frame that records the slot as taken.
 void DailyRewards_Slot::GiveRewards(bool is_rv) {
   PlayHaptic();
   const std::string item_type = fmt::format("daily_rewards_{}", index_ + 1);
@@ -94,18 +94,26 @@ void DailyRewards_Slot::GiveRewards(bool is_rv) {
       (is_rv ? parts_.watch_ad_button.button.node() : static_cast<Node&>(parts_.claim_button.node())).WorldPosition();
   const int amount = rewards_infos_.reward_amount;
   switch (rewards_infos_.reward_type) {
-    case RewardType::Coins:
-      PlayerService::Instance()->IncreaseCurrency(amount, item_type, "coins", reason);
+    case RewardType::Coins: {
+      // Owed with the slot's claim, and paid in steps as the coins land.
+      OwedRewards& owed = *OwedRewards::Instance();
+      const OwedRewards::Id reward = owed.Owe(OwedRewards::CoinsInSteps(amount, item_type, reason));
       if (const RewardTargets* targets = RewardTargets::Existing()) {
         PoolService::Instance()
             ->Get<LevelRewardParticleComponent>(EPoolId::LevelRewardParticle)
-            ->Play(start, targets->coins(), amount);
+            ->Play(start, targets->coins(), reward);
+      } else {
+        owed.PayRest(reward);
       }
       break;
-    case RewardType::UnlimitedLives:
-      LivesService::Instance()->AddUnlimitedLivesTime(amount, item_type, reason);
-      AnimateHeart(kHeartsFlown, start, {});
+    }
+    case RewardType::UnlimitedLives: {
+      // Owed with the slot's claim, and paid when the heart arrives.
+      const OwedRewards::Id reward = OwedRewards::Instance()->Owe(
+          {{.type = RewardType::UnlimitedLives, .amount = amount, .item_type = item_type, .reason = reason}});
+      AnimateHeart(kHeartsFlown, start, [reward] { OwedRewards::Instance()->PayRest(reward); });
       break;
+    }
     default:
       break;
   }

@@ -1,6 +1,7 @@
 // A product's purchase, from the press of its button until the reward screen has gone.
 #include <algorithm>
 
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "platform/base/log.h"
 #include "platform/services/adverts.h"
@@ -15,11 +16,10 @@ namespace {
 
 VornPurchaseShopManager& Shop() { return *VornPurchaseShopManager::Instance(); }
 
-// The goods first: a crash between the two writes must not leave a one-time product counted and not delivered.
-// Written with the purchase's record, in the same file.
+// In the commit of the frame that gives the purchase, or that hears it failed.
 void ForgetPurchaseUnderWay(std::string_view product_id) {
-  StoredSettings& stored = StoredSettings::Instance();
-  if (stored.GetString(kPurchaseUnderWayKey) == product_id) stored.DeleteKey(kPurchaseUnderWayKey);
+  OwedRewards& owed = *OwedRewards::Instance();
+  owed.Drop(owed.FindAwaitedPurchase(product_id));
 }
 
 void SaveWhatWasBought() {
@@ -54,7 +54,7 @@ void ProductData::TryPurchaseWithIAP() {
     if (refused.id == product_id) OnStoreError(error, refused);
   });
   PurchaseStarted(*this);
-  StoredSettings::Instance().SetString(kPurchaseUnderWayKey, product_id);
+  OwedRewards::Instance()->AwaitPurchase(product_id);
   store.Purchase(*IAPProduct());
 }
 

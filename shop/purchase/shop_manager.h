@@ -12,9 +12,6 @@
 
 namespace brim {
 
-// The store product whose purchase was asked for and is not yet granted, in the stored settings.
-inline constexpr std::string_view kPurchaseUnderWayKey = "com.dodaridid.vorn-purchase-store.purchase-under-way";
-
 class GrantedRewardsScreen;
 class IAPResultPopup;
 class ShopRewardScreenView;

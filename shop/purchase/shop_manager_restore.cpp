@@ -1,6 +1,7 @@
 // How the shop manager gives back what the player bought on another device, or before a reinstall.
 #include <algorithm>
 
+#include "core/player/owed_rewards.h"
 #include "platform/storage/stored_settings.h"
 #include "shop/purchase/shop_manager.h"
 #include "shop/rewards/granted_rewards_screen.h"
@@ -49,9 +50,11 @@ void VornPurchaseShopManager::OnPurchasesRestored(const Store::Products& records
 
 void VornPurchaseShopManager::DeliverUnfinishedPurchase() {
   is_unfinished_purchase_checked_ = true;
-  const std::string id = StoredSettings::Instance().GetString(kPurchaseUnderWayKey);
-  if (id.empty()) return;
-  StoredSettings::Instance().DeleteKey(kPurchaseUnderWayKey);
+  OwedRewards& owed = *OwedRewards::Instance();
+  const std::vector<std::string> awaited = owed.AwaitedPurchases();
+  if (awaited.empty()) return;
+  const std::string& id = awaited.front();
+  for (const std::string& product : awaited) owed.Drop(owed.FindAwaitedPurchase(product));
   const Store::Products* records = Store::Instance().products();
   const auto record = records ? std::ranges::find(*records, id, &StoreProduct::id) : Store::Products::const_iterator();
   if (!records || record == records->end() || !record->is_purchase_active) return;

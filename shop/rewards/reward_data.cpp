@@ -4,9 +4,15 @@
 
 namespace brim {
 
-std::vector<GrantedRewardData> RewardData::GrantReward(int amount_override, const RewardSource& source) const {
+DecidedReward RewardData::Decide(int amount_override, const RewardSource& source) const {
   if (!CanBeClaimed()) return {};
-  return reward_provider->GrantReward(*this, amount_override, source);
+  return reward_provider->Decide(*this, amount_override, source);
+}
+
+std::vector<GrantedRewardData> RewardData::GrantReward(int amount_override, const RewardSource& source) const {
+  DecidedReward decided = Decide(amount_override, source);
+  OwedRewards::Instance()->Give(std::move(decided.grants));
+  return std::move(decided.shown);
 }
 
 std::string RewardDataFixedAmount::ToReadableRewardContents() const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/player/owed_rewards.h"
 #include "platform/services/resource_flow.h"
 #include "shop/catalogue/buy_method.h"
 #include "shop/rewards/granted_reward_data.h"
@@ -22,13 +23,18 @@ struct RewardSource {
   ResourceFlowReason resource_flow_reason = ResourceFlowReason::Other;
 };
 
+// A reward decided: what to owe the player (OwedRewards), and what a screen shows of it.
+struct DecidedReward {
+  std::vector<OwedGrant> grants;
+  std::vector<GrantedRewardData> shown;
+};
+
 class RewardProviderData {
  public:
   virtual ~RewardProviderData() = default;
 
-  // The player has it when this returns. Nothing is saved.
-  virtual std::vector<GrantedRewardData> GrantReward(const RewardData& reward_data, int amount,
-                                                     const RewardSource& source) const = 0;
+  // Gives nothing yet, except what lasts only as long as the run (the advert tickets).
+  virtual DecidedReward Decide(const RewardData& reward_data, int amount, const RewardSource& source) const = 0;
 };
 
 class RewardData {
@@ -41,6 +47,9 @@ class RewardData {
   virtual bool CanBeClaimed() const { return true; }
   virtual std::string ToReadableRewardContents() const { return reward_name; }
 
+  // Nothing when it cannot be claimed.
+  DecidedReward Decide(int amount_override, const RewardSource& source) const;
+  // Owed and paid at once, and stored with the frame's commit.
   std::vector<GrantedRewardData> GrantReward(const RewardSource& source) const { return GrantReward(Amount(), source); }
   std::vector<GrantedRewardData> GrantReward(int amount_override, const RewardSource& source) const;
 

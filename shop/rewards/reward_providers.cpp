@@ -19,33 +19,49 @@ Granted Record(const RewardData& reward, std::string_view item_id, const char* i
 
 }  // namespace
 
-Granted RewardProviderCoins::GrantReward(const RewardData& reward, int amount, const RewardSource& source) const {
-  PlayerService::Instance()->IncreaseCurrency(amount, source.item_type, "coins", source.resource_flow_reason);
-  return Record(reward, RewardItemIds::COIN, RewardItemTypeIds::COINS, amount);
+DecidedReward RewardProviderCoins::Decide(const RewardData& reward, int amount, const RewardSource& source) const {
+  return {{{.type = RewardType::Coins,
+            .amount = amount,
+            .item_type = std::string(source.item_type),
+            .item_id = "coins",
+            .reason = source.resource_flow_reason}},
+          Record(reward, RewardItemIds::COIN, RewardItemTypeIds::COINS, amount)};
 }
 
-Granted RewardProviderFullLives::GrantReward(const RewardData& reward, int, const RewardSource& source) const {
-  PlayerService& player = *PlayerService::Instance();
-  const int missing = std::max(0, LivesService::Instance()->GetLivesBlueprint().max_lives_amount - player.GetLives());
-  player.IncreaseLives(missing, "lives_full_refill", "lives", source.resource_flow_reason);
-  return Record(reward, RewardItemIds::LIVES, RewardItemTypeIds::LIVES, missing);
+// The lives missing at the decision.
+DecidedReward RewardProviderFullLives::Decide(const RewardData& reward, int, const RewardSource& source) const {
+  const int missing = std::max(
+      0, LivesService::Instance()->GetLivesBlueprint().max_lives_amount - PlayerService::Instance()->GetLives());
+  return {{{.type = RewardType::Heart,
+            .amount = missing,
+            .item_type = "lives_full_refill",
+            .item_id = "lives",
+            .reason = source.resource_flow_reason}},
+          Record(reward, RewardItemIds::LIVES, RewardItemTypeIds::LIVES, missing)};
 }
 
-Granted RewardProviderInfiniteLives::GrantReward(const RewardData& reward, int minutes,
-                                                 const RewardSource& source) const {
-  LivesService::Instance()->AddUnlimitedLivesTime(minutes, source.item_type, source.resource_flow_reason);
-  return Record(reward, RewardItemIds::LIVES_INFINITE, RewardItemTypeIds::LIVES, minutes);
+DecidedReward RewardProviderInfiniteLives::Decide(const RewardData& reward, int minutes,
+                                                  const RewardSource& source) const {
+  return {{{.type = RewardType::UnlimitedLives,
+            .amount = minutes,
+            .item_type = std::string(source.item_type),
+            .reason = source.resource_flow_reason}},
+          Record(reward, RewardItemIds::LIVES_INFINITE, RewardItemTypeIds::LIVES, minutes)};
 }
 
-Granted RewardProviderGlimtsRVTicketsData::GrantReward(const RewardData& reward, int amount,
-                                                       const RewardSource&) const {
+// They last only as long as the run, so there is nothing to owe across a kill.
+DecidedReward RewardProviderGlimtsRVTicketsData::Decide(const RewardData& reward, int amount,
+                                                        const RewardSource&) const {
   VornPurchaseShopManager::Instance()->IncreaseRvTicketBalance(amount);
-  return Record(reward, kTicketId, kTicketId, amount);
+  return {{}, Record(reward, kTicketId, kTicketId, amount)};
 }
 
-Granted RewardProviderBooster::GrantReward(const RewardData& reward, int amount, const RewardSource& source) const {
-  PlayerService::Instance()->GivePowerUp(power_up_, source.item_type, source.resource_flow_reason, amount);
-  return Record(reward, ToString(power_up_), RewardItemTypeIds::BOOSTER, amount);
+DecidedReward RewardProviderBooster::Decide(const RewardData& reward, int amount, const RewardSource& source) const {
+  return {{{.type = ToRewardType(power_up_),
+            .amount = amount,
+            .item_type = std::string(source.item_type),
+            .reason = source.resource_flow_reason}},
+          Record(reward, ToString(power_up_), RewardItemTypeIds::BOOSTER, amount)};
 }
 
 }  // namespace brim

@@ -1,4 +1,4 @@
-// The five ways in which a reward reaches the player. Each answers with one record of what it gave.
+// The five ways in which a reward reaches the player. Each answers with what to owe and one record of it.
 #pragma once
 
 #include "core/player/rewards.h"
@@ -7,21 +7,21 @@
 namespace brim {
 
 class RewardProviderCoins final : public RewardProviderData {
-  std::vector<GrantedRewardData> GrantReward(const RewardData&, int amount, const RewardSource&) const override;
+  DecidedReward Decide(const RewardData&, int amount, const RewardSource&) const override;
 };
 
 // Fills the lives whatever the amount, and records how many were missing.
 class RewardProviderFullLives final : public RewardProviderData {
-  std::vector<GrantedRewardData> GrantReward(const RewardData&, int amount, const RewardSource&) const override;
+  DecidedReward Decide(const RewardData&, int amount, const RewardSource&) const override;
 };
 
 class RewardProviderInfiniteLives final : public RewardProviderData {
-  std::vector<GrantedRewardData> GrantReward(const RewardData&, int minutes, const RewardSource&) const override;
+  DecidedReward Decide(const RewardData&, int minutes, const RewardSource&) const override;
 };
 
 // Advert-skip tickets, which last until the game is closed.
 class RewardProviderGlimtsRVTicketsData final : public RewardProviderData {
-  std::vector<GrantedRewardData> GrantReward(const RewardData&, int amount, const RewardSource&) const override;
+  DecidedReward Decide(const RewardData&, int amount, const RewardSource&) const override;
 };
 
 class RewardProviderBooster final : public RewardProviderData {
@@ -29,7 +29,7 @@ class RewardProviderBooster final : public RewardProviderData {
   explicit RewardProviderBooster(EPowerUp power_up) : power_up_(power_up) {}
 
  private:
-  std::vector<GrantedRewardData> GrantReward(const RewardData&, int amount, const RewardSource&) const override;
+  DecidedReward Decide(const RewardData&, int amount, const RewardSource&) const override;
 
   EPowerUp power_up_;
 };

@@ -7,7 +7,6 @@
 #include "core/player/player_service.h"
 #include "core/sound/sound_component.h"
 #include "core/sound/sound_service.h"
-#include "interface/framework/counters/on_the_way.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -70,10 +69,10 @@ void UIWheelOfFortune::OnEnable() {
   layout_.separators_animator.Play(WheelRimLights::Clip::Idle);
 }
 
-// The spin's routine stops with the wheel; what it owed is granted now, and the wheel is free again.
+// The spin's routine stops with the wheel; what it owed is paid now, and the wheel is free again.
 void UIWheelOfFortune::OnDisable() {
   if (is_spinning_.value()) {
-    ShowGranted(/*on_screen=*/true);
+    PlayGetBonus(/*on_screen=*/true);
     StopSounds();
     is_spinning_.Set(false);
   }
@@ -81,7 +80,7 @@ void UIWheelOfFortune::OnDisable() {
   lights_stopped_ = {};
 }
 
-void UIWheelOfFortune::OnQuit() { ShowGranted(/*on_screen=*/false); }
+void UIWheelOfFortune::OnQuit() { PlayGetBonus(/*on_screen=*/false); }
 
 void UIWheelOfFortune::IsSpinningOnValueChange(bool value) {
   if (value) layout_.separators_animator.Play(WheelRimLights::Clip::Spinning);
@@ -208,13 +207,8 @@ bool UIWheelOfFortune::Spin() {
     LogError("Wheel already spinning");
     return false;
   }
-  const float total = std::accumulate(weights_.begin(), weights_.end(), 0.0f);
-  LogInfo("Bonuses weight sum is {0}", total);
-  if (!(total > 0)) return false;
-  const float weight = Random::Instance().Range(0.0f, total);
-  LogInfo("Random weight is {0}", weight);
-  UIWheelOfFortuneBonusBase* target = FindBonusByWeight(weight);
-  if (!target) return false;
+  if (!prize_ && !DecidePrize()) return false;
+  UIWheelOfFortuneBonusBase* target = prize_->piece;
   LogInfo("Target bonus is {0}", target->BonusData().bonus->name());
 
   const float a = GetAngleOfBonus(*target);
@@ -222,7 +216,6 @@ bool UIWheelOfFortune::Spin() {
                                                  std::fmod(a - half_piece_angle_with_padding_, 360.0f));
   reveal_.Stop();
   if (SoundComponent* reel = sound_component_lucky_spin_reel_spin_) reel->Stop();
-  Grant(target->BonusData());
   is_spinning_.Set(true);
   Play("LuckySpinSpinButton");
   Play("LuckySpinReelStop");
@@ -239,7 +232,7 @@ Routine UIWheelOfFortune::SpinChain(UIWheelOfFortuneBonusBase& target, float end
 
   Play("LuckySpinReward");
   target.TriggerGetBonus();
-  ShowGranted(/*on_screen=*/true);
+  PlayGetBonus(/*on_screen=*/true);
   co_await NextFrame();
 
   layout_.separators_animator.Play(WheelRimLights::Clip::Win);
@@ -282,38 +275,36 @@ Routine UIWheelOfFortune::ArrowShake() {
   }
 }
 
-void UIWheelOfFortune::GrantUnspunSpin() {
-  if (!CanSpin()) return;
+bool UIWheelOfFortune::DecidePrize() {
+  if (prize_) return true;
   const float total = std::accumulate(weights_.begin(), weights_.end(), 0.0f);
-  if (UIWheelOfFortuneBonusBase* target = FindBonusByWeight(Random::Instance().Range(0.0f, total))) {
-    Grant(target->BonusData());
-    ShowGranted(/*on_screen=*/false);
-  }
+  LogInfo("Bonuses weight sum is {0}", total);
+  if (bonuses_.size() != weights_.size() || bonuses_.empty() || !(total > 0)) return false;
+  const float weight = Random::Instance().Range(0.0f, total);
+  LogInfo("Random weight is {0}", weight);
+  UIWheelOfFortuneBonusBase* piece = FindBonusByWeight(weight);
+  if (!piece) return false;
+  const WheelOfFortuneBonusData& bonus = piece->BonusData();
+  DecidedReward decided = bonus.bonus->GetRewardData().Decide(
+      bonus.amount, {kLuckySpin, BuyMethod::FREE, kLuckySpin, ResourceFlowReason::Other});
+  const OwedRewards::Id owed = OwedRewards::Instance()->Owe(std::move(decided.grants));
+  prize_ = DecidedPrize{piece, owed, std::move(decided.shown)};
+  return true;
 }
 
-// The piece is the player's, on disk, from the start of the spin; its coins are held back from the counters until the
-// wheel shows them.
-void UIWheelOfFortune::Grant(const WheelOfFortuneBonusData& bonus) {
-  ShowGranted(/*on_screen=*/false);
-  PlayerService& player = *PlayerService::Instance();
-  const int coins = player.GetCurrency();
-  unshown_ = UnshownReward{bonus.bonus->GetRewardData().GrantReward(
-      bonus.amount, {kLuckySpin, BuyMethod::FREE, kLuckySpin, ResourceFlowReason::Other})};
-  player.Save();
-  unshown_->coins = std::max(0, player.GetCurrency() - coins);
-  OnTheWay::Coins().Hold(unshown_->coins);
+void UIWheelOfFortune::GrantUnspunSpin() {
+  if (CanSpin() && DecidePrize()) PlayGetBonus(/*on_screen=*/false);
 }
 
-void UIWheelOfFortune::ShowGranted(bool on_screen) {
-  if (!unshown_) return;
-  const UnshownReward reward = *std::exchange(unshown_, std::nullopt);
-  OnTheWay::Coins().Land(reward.coins);
-  const std::vector<GrantedRewardData>& granted = reward.granted;
+void UIWheelOfFortune::PlayGetBonus(bool on_screen) {
+  if (!prize_) return;
+  const DecidedPrize prize = *std::exchange(prize_, std::nullopt);
+  OwedRewards::Instance()->PayRest(prize.owed);
   if (!on_screen) return;
   OverlayUIManager* overlays = OverlayUIManager::Instance();
   auto* screen = overlays ? overlays->GetOverlayUIOrNull<ShopRewardScreenView>() : nullptr;
   if (!screen) return;
-  screen->SetProductData(granted, {}, kRewardsTitle);
+  screen->SetProductData(prize.shown, {}, kRewardsTitle);
   overlays->TryShowOverlayUIOrAddOnQueue(screen, true, false);
 }
 

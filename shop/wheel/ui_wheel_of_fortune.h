@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/player/owed_rewards.h"
 #include "platform/base/ref.h"
 #include "platform/base/shared_value.h"
 #include "platform/scene/component.h"
@@ -57,7 +58,10 @@ class UIWheelOfFortune : public Component {
   bool Spin();
   // The opening turn, which reveals the pieces one by one.
   void AnimateAfterOpen();
-  // Grants a piece by weight at once, for a spin that was paid for and never turned.
+  // Draws the piece that the next spin stops on and owes its prize (OwedRewards), in the frame that records what paid
+  // for the spin; Spin does it itself when nothing is decided yet. False when the wheel cannot spin.
+  bool DecidePrize();
+  // Pays the decided prize at once, or a piece drawn by weight, for a spin that was paid for and never turned.
   void GrantUnspunSpin();
 
   int GetPartIndexFromTop(float angle_offset) const;
@@ -83,10 +87,8 @@ class UIWheelOfFortune : public Component {
   Routine Turn(float from, float to);
   Routine SpinChain(UIWheelOfFortuneBonusBase& target, float end_angle);
   Routine ArrowShake();
-  // Grants and saves at once what a spin wins.
-  void Grant(const WheelOfFortuneBonusData& bonus);
-  // Gives the counters the coins of what was granted and, `on_screen`, shows it on the reward screen; once.
-  void ShowGranted(bool on_screen);
+  // Pays the decided prize, once, and with `on_screen` shows it on the reward screen.
+  void PlayGetBonus(bool on_screen);
   void StopSounds();
 
   UIWheelOfFortuneLayout layout_;
@@ -105,12 +107,13 @@ class UIWheelOfFortune : public Component {
   RoutineHandle reveal_;
   RoutineHandle spin_;
   RoutineHandle arrow_shake_;
-  // What a spin has granted, from its start until the wheel shows it.
-  struct UnshownReward {
-    std::vector<GrantedRewardData> granted;
-    int coins = 0;
+  // The prize owed from the decision until the wheel pays it.
+  struct DecidedPrize {
+    UIWheelOfFortuneBonusBase* piece = nullptr;
+    OwedRewards::Id owed = 0;
+    std::vector<GrantedRewardData> shown;
   };
-  std::optional<UnshownReward> unshown_;
+  std::optional<DecidedPrize> prize_;
   Ref<SoundComponent> sound_component_lucky_spin_reel_spin_;
   Ref<SoundComponent> sound_component_lucky_spin_chiptune_;
 };

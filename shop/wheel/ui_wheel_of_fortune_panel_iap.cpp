@@ -57,6 +57,9 @@ void UIWheelOfFortunePanelIAP::Refresh() { layout_.spin_button.SetInteractable(!
 // The shop shows the purchase's result next; the spin waits for it to close.
 void UIWheelOfFortunePanelIAP::OnIAPPurchased(ProductData& /*data*/) {
   spin_owed_ = true;
+  // The spin's prize is owed from the payment on, in the frame that stores the purchase: a game that stops before the
+  // wheel turns pays it at the next start.
+  wheel_.DecidePrize();
   layout_.buttons_root.SetActive(false);
   OverlayUIManager& overlays = *OverlayUIManager::Instance();
   auto* popup = overlays.GetOverlayUIOrNull<IAPResultPopup>();

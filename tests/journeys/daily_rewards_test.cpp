@@ -2,7 +2,9 @@
 #include "core/player/player_service.h"
 #include "interface/framework/home/home.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
+#include "platform/storage/json.h"
 #include "shop/daily/daily_rewards_menu_button.h"
 #include "shop/daily/daily_rewards_panel.h"
 #include "shop/daily/daily_rewards_slot.h"
@@ -105,6 +107,34 @@ TEST_F(DailyRewardsJourney, ADayOfRewardsAndTheNextMorning) {
   Open();
   EXPECT_EQ(Shown(), (std::vector{S::Claimable, S::RV, S::Locked, S::Locked, S::Locked}));
   EXPECT_EQ(Panel().day().current_day.Date(), DateTime::Now().Date());
+}
+
+TEST_F(DailyRewardsJourney, CoinsArriveInTenStepsAndUnlimitedLivesWithTheirHeart) {
+  StartInMenu();
+  std::vector<std::string> flows;
+  const Subscription listening =
+      LocalAnalytics::Instance().sent.Subscribe([&flows](std::string_view name, const std::string& json) {
+        const JsonReader flow = JsonReader::Parse(json, "flow");
+        if (name == "resource_flow")
+          flows.push_back(fmt::format("{} {}", flow["item_type"].String(), flow["amount"].Int()));
+      });
+  Open();
+  Tap("Slot1/Claim");
+  EXPECT_EQ(Coins(), 100) << "nothing is paid before the first coin lands";
+  Settle();
+  std::vector<std::string> steps(10, "daily_rewards_1 2");
+  EXPECT_EQ(flows, steps);
+
+  flows.clear();
+  Watch(2);
+  Settle();
+  Watch(3);
+  const int unlimited_before = UnlimitedSeconds();
+  EXPECT_LE(unlimited_before, 0) << "the unlimited lives come with the heart";
+  Settle();
+  EXPECT_GT(UnlimitedSeconds(), 14 * 60);
+  EXPECT_EQ(flows.back(), "daily_rewards_3 15");
+  EXPECT_EQ(std::ranges::count(flows, "daily_rewards_2 4"), 10);
 }
 
 TEST_F(DailyRewardsJourney, ALatePressPaysNothingAndEveryClaimIsRecorded) {

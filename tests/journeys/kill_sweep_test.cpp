@@ -1,195 +1,23 @@
-// Every way of earning or buying something, cut short by a kill at each frame from the press on. After a restart the
-// player holds either what a whole, unhurried run leaves behind, or what came before the press, and then the reward can
-// still be had; a grant that the running game already held must have reached the disk. Here a few frames of each path
-// are tried; with BRIM_KILL_SWEEP=every, every frame is, and each path prints how many kill moments it tried and how
+// Every way of earning or buying something, cut short by a kill at each frame from the press on, and by the game's
+// death at each file replacement or removal from the press on. After a restart the player holds either what a whole,
+// unhurried run leaves behind, or what came before the press, and then the reward can still be had; after a kill
+// between frames, a grant that the running game already held must have reached the disk. Here a few moments of each
+// path are tried; with BRIM_KILL_SWEEP=every, every one is, and each path prints how many kill moments it tried and how
 // many lost something (scripts/monkey kills). BRIM_KILL_DEBUG=1 also prints what each kill left.
-#include <cstdlib>
-#include <set>
-
-#include "core/lives/lives_service.h"
-#include "core/player/player_service.h"
-#include "platform/services/service_settings.h"
-#include "platform/services/store.h"
-#include "races/classic/classic_race_manager.h"
-#include "races/classic/ui_classic_race_onboarding_popup.h"
-#include "races/classic/ui_classic_race_progression_screen.h"
-#include "shop/daily/daily_rewards_panel.h"
-#include "shop/daily/daily_rewards_slot.h"
-#include "shop/wheel/ui_wheel_of_fortune_panel.h"
-#include "shop/wheel/ui_wheel_of_fortune_panel_iap.h"
-#include "shop/wheel/wheel_of_fortune_manager.h"
-#include "tests/support/race_journey.h"
+#include "tests/journeys/kill_sweep.h"
 
 namespace brim {
 namespace {
 
-constexpr double kSecondsAfterThePress = 1;
-constexpr double kSettleSeconds = 2;
-constexpr std::string_view kStarterPack = "com.torvexa.brimtower.starter_pack";
-constexpr std::string_view kCoinPack = "com.torvexa.brimtower.coins_1";
-constexpr int kShortAdvertSeconds = 1;
-constexpr int kManySessions = 1000;
-
-// What the player holds, as the game reads it back after a start.
-struct Holdings {
-  int level = 0;
-  int coins = 0;
-  int lives = 0;
-  std::array<int, 4> power_ups{};
-  // Rounded, since the clock runs on while the game starts.
-  int unlimited_minutes = 0;
-
-  bool operator==(const Holdings&) const = default;
-  std::string Text() const {
-    return fmt::format("level {} coins {} lives {} power-ups {} unlimited {} min", level, coins, lives,
-                       fmt::join(power_ups, "/"), unlimited_minutes);
-  }
-  friend std::ostream& operator<<(std::ostream& out, const Holdings& held) { return out << held.Text(); }
-};
-
-class KillSweep;
-
-struct RewardPath {
-  std::string name;
-  // Files, remote settings and clock before the first start.
-  std::function<void(KillSweep&)> prepare;
-  // From the start to just before the press.
-  std::function<void(KillSweep&)> reach;
-  // The widget whose tap is the press, or in its place an action.
-  std::string tap;
-  std::function<void(KillSweep&)> press;
-  // After a restart that left the holdings as they were before the press: whether the reward can still be had. None
-  // when the holdings alone say so (a level not yet won, coins not yet spent).
-  std::function<bool(KillSweep&)> still_claimable;
-  // How long after the press the reward takes to be whole.
-  double seconds = kSecondsAfterThePress;
-  // Lives follow the quit mark of a level, which a kill does not leave, so in a level only the rest is compared.
-  bool counts_lives = true;
-  // Coins for goods: a kill may take back both, for they can be bought again. A grant held by the running game must
-  // be on disk too.
-  bool trades = false;
-  // What it gives lasts as long as the level, which a kill ends: after any kill it must be there to take again.
-  bool lasts_the_level = false;
-};
-
-void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
-
-class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardPath> {
- public:
-  using LevelTest::Open, LevelTest::Throw, RaceJourney::CloseEverything, RaceJourney::PrepareSoloEntry,
-      RaceJourney::WaitFor, RaceJourney::Win;
-
-  static PlayerService& player() { return *PlayerService::Instance(); }
-
-  Holdings Held() const {
-    Holdings held{.level = player().GetLevel(), .coins = player().GetCurrency(), .lives = player().GetLives()};
-    for (int id = 0; id < std::ssize(held.power_ups); ++id) held.power_ups[id] = player().GetProductAmount(id);
-    held.unlimited_minutes = RoundToInt(std::max(0, LivesService::Instance()->RemainingUnlimitedLivesTime()) / 60.0);
-    if (!GetParam().counts_lives) held.lives = 0;
-    return held;
-  }
-
-  // A new player's folder, set up for the path, up to the press.
-  void Reach() {
-    if (IsRunning()) Kill();
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove_all(entry);
-    SetClock(DateTime::Utc(2025, 3, 3, 9));
-    GetParam().prepare(*this);
-    GetParam().reach(*this);
-  }
-  Holdings Restarted() {
-    Kill();
-    Start();
-    RunFor(kSettleSeconds);
-    return Held();
-  }
-  // Presses the path's widget and lets go a frame later, as a quick finger does, and runs until `kill_frame`, counted
-  // from the frame that delivers the press; `live` is then what the running game holds. Answers whether the kill
-  // comes before the release.
-  bool Press(int kill_frame, Holdings& live) {
-    const RewardPath& path = GetParam();
-    if (path.tap.empty()) {
-      path.press(*this);
-      Step(kill_frame);
-      live = Held();
-      return false;
-    }
-    RunUntil([&] { return CanTap(path.tap); }, path.tap);
-    Step(2);
-    for (const Widget& widget : FindWidgets(path.tap)) {
-      if (!widget.CanBePressed()) continue;
-      Driver::Press(widget.point);
-      if (kill_frame > 0) {
-        Release();
-        Step(kill_frame - 1);
-      }
-      live = Held();
-      return kill_frame == 0;
-    }
-    throw DriverError("cannot press " + path.tap);
-  }
-  int Frames() const { return RoundToInt(GetParam().seconds / kFrameSeconds); }
-
-  bool CanTapInLevel(std::string_view rows, std::string_view name) {
-    Open(rows);
-    RunFor(1);
-    return CanTap(name);
-  }
-
-  // The player of an earlier session at that level, with some coins and no greeting offers left to show.
-  void PrepareReturningPlayer(int level_index) {
-    PlayerData record;
-    record.level = level_index;
-    record.currency = 1000;
-    PrepareSave(record);
-    Prepare([] {
-      StoredSettings& stored = StoredSettings::Instance();
-      for (const char* offer : {"starter_pack", "golden_pot_1", "golden_pot_2", "lucky_lives_1", "lucky_lives_2"}) {
-        const std::string id = fmt::format("com.torvexa.brimtower.{}", offer);
-        stored.SetInt(fmt::format("UIShownAtCondition.{}.ShownFirstTime", id), 1);
-        stored.SetInt(fmt::format("UIShownAtCondition.{}.LastShowAtSessionCount", id), kManySessions);
-      }
-    });
-  }
-  // As in an earlier session: on disk before the press.
-  void LoseLives(int lives) {
-    player().DecreaseLives("test", "test", {}, lives);
-    player().Save();
-    RunFor(0.5);
-  }
-  void ShortAdverts() {
-    adverts_ = launched.Subscribe([] { ServiceSettings::Instance().advert_seconds = kShortAdvertSeconds; });
-  }
-  void InMenu() {
-    Start();
-    WaitForScene("Menu");
-    CloseEverything();
-  }
-  static bool StoreOwns(std::string_view id) {
-    const Store::Products* products = Store::Instance().products();
-    if (!products) return false;
-    const auto product = std::ranges::find(*products, id, &StoreProduct::id);
-    return product != products->end() && product->is_purchase_active;
-  }
-  static DailyRewards_Panel& DailyPanel() {
-    return *OverlayUIManager::Instance()->GetOverlayUIOrNull<DailyRewards_Panel>();
-  }
-  bool DailySlotIs(int number, DailyRewardsSlotState state) {
-    CloseEverything();
-    Tap("DailyRewards/Open");
-    RunUntil([] { return DailyPanel().IsVisible(); }, "the daily rewards");
-    return DailyPanel().slots()[static_cast<std::size_t>(number - 1)]->State() == state;
-  }
-
- private:
-  Subscription adverts_;
-};
+bool SweepsEveryMoment() {
+  const char* every = std::getenv("BRIM_KILL_SWEEP");
+  return every && std::string_view(every) == "every";
+}
 
 // The frames at which each path is cut short: all of them, or a few that fall on the moments that matter.
 std::vector<int> KillFrames(int last) {
-  const char* every = std::getenv("BRIM_KILL_SWEEP");
   std::set<int> frames;
-  if (every && std::string_view(every) == "every") {
+  if (SweepsEveryMoment()) {
     for (int frame = 0; frame <= last; ++frame) frames.insert(frame);
   } else {
     // The press, its release, the chest's opening, and on through the reward.
@@ -223,9 +51,10 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
-    const bool whole = held == done && !path.lasts_the_level;
-    const bool untouched =
-        held == before && (path.trades || live == before) && (!path.still_claimable || path.still_claimable(*this));
+    const bool claimable = path.still_claimable && path.still_claimable(*this);
+    // Whole, and not to be had a second time.
+    const bool whole = held == done && !path.lasts_the_level && !claimable;
+    const bool untouched = held == before && (path.trades || live == before) && (!path.still_claimable || claimable);
     if (!whole && !untouched) {
       lost.push_back(frame);
       ADD_FAILURE() << "a kill at frame " << frame << " after the press, when the game held " << live << ", left "
@@ -234,6 +63,60 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
   }
   fmt::print("kill sweep: {}: {} kill moments tried, {} lost{}\n", path.name, tried, lost.size(),
              lost.empty() ? "" : fmt::format(" (frames {})", fmt::join(lost, ", ")));
+}
+
+// The changes of the disk at which the game dies: all of them, or the first few (the press's own commit), the middle
+// and the last.
+std::vector<int> DiskCuts(int changes) {
+  std::set<int> cuts;
+  if (SweepsEveryMoment()) {
+    for (int cut = 0; cut < changes; ++cut) cuts.insert(cut);
+  } else {
+    for (const int cut : {0, 1, 2, 3, changes / 2, changes - 1}) {
+      if (cut >= 0 && cut < changes) cuts.insert(cut);
+    }
+  }
+  return {cuts.begin(), cuts.end()};
+}
+
+TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
+  const RewardPath& path = GetParam();
+  Reach();
+  const Holdings before = Restarted();
+  Reach();
+  Holdings live;
+  Press(1, live);
+  RunFor(path.seconds + kSettleSeconds);
+  const int changes = DiskChanges();
+  Quit();
+  Start();
+  RunFor(kSettleSeconds);
+  const Holdings done = Held();
+  ASSERT_TRUE(changes > 0 || path.lasts_the_level) << "the press writes nothing";
+
+  int tried = 0;
+  std::vector<int> lost;
+  for (const int cut : DiskCuts(changes)) {
+    CutDiskAt(cut);
+    Reach();
+    Press(1, live);
+    RunFor(path.seconds + kSettleSeconds);
+    CutDiskAt(std::nullopt);
+    const Holdings held = Restarted();
+    ++tried;
+    if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("change {}: {}\n", cut, held.Text());
+    EXPECT_GE(held.coins, 0) << "at change " << cut;
+    const bool claimable = path.still_claimable && path.still_claimable(*this);
+    const bool whole = held == done && !path.lasts_the_level && !claimable;
+    const bool untouched = held == before && (!path.still_claimable || claimable);
+    if (!whole && !untouched) {
+      lost.push_back(cut);
+      ADD_FAILURE() << "a death at change " << cut << " of " << changes << " after the press left " << held
+                    << "; before the press " << before << ", after it " << done;
+    }
+  }
+  fmt::print("kill sweep at the disk: {}: {} kill moments tried, {} lost{}\n", path.name, tried, lost.size(),
+             lost.empty() ? "" : fmt::format(" (changes {})", fmt::join(lost, ", ")));
 }
 
 const RewardPath kPaths[] = {
@@ -283,6 +166,21 @@ const RewardPath kPaths[] = {
      .press = [](KillSweep& t) { t.Throw(0, "0"); },
      .seconds = 5,
      .counts_lives = false},
+    {.name = "SoloRacePoint",
+     .prepare =
+         [](KillSweep& t) {
+           t.PrepareReturningPlayer(29);
+           t.PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
+                                  {"PointsRequired":5}])",
+                              "[1]");
+           t.SetRemote("rv_eol_multiplier_level_appearance", "99");
+           t.SetRemote("coin_on_win", "25");
+         },
+     .reach = [](KillSweep& t) { t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})"); },
+     // A won level brings a point, with the level and its coins.
+     .press = [](KillSweep& t) { t.Throw(0, "0"); },
+     .seconds = 5,
+     .counts_lives = false},
     {.name = "MultiplierAdvert",
      .prepare =
          [](KillSweep& t) {
@@ -322,8 +220,20 @@ const RewardPath kPaths[] = {
            t.ScrollTo(buy);
            t.Tap(buy);
          },
-     .tap = "ConfirmPurchase",
-     .still_claimable = [](KillSweep&) { return !KillSweep::StoreOwns(kCoinPack); }},
+     // Coins are bought again and again, so the store never holds them.
+     .tap = "ConfirmPurchase"},
+    {.name = "SmallBundle",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           t.Tap("ShopTab");
+           t.RunFor(0.5);
+           t.ScrollTo("com.torvexa.brimtower.small_bundle/Buy");
+           t.Tap("com.torvexa.brimtower.small_bundle/Buy");
+         },
+     // Coins, power-ups and an hour of unlimited lives.
+     .tap = "ConfirmPurchase"},
     {.name = "ShopAdvertCoins",
      .prepare =
          [](KillSweep& t) {

@@ -1,6 +1,7 @@
 // From the last throw of a level, or from the buttons that abandon it, to wherever the player ends up.
 #include <set>
 
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
 #include "core/remote/ab_test_manager.h"
@@ -65,8 +66,9 @@ TEST_F(ScreensTest, AWinPaysOnceAndLeadsToTheNextLevel) {
   OpenEasyLevel();
   const int coins = player().GetCurrency();
   Win();
-  // Saved with the win; the screen's counter still climbs as the coins land.
-  EXPECT_EQ(SavedPlayer().currency, coins + 25);
+  // Owed from the win on, and paid as the coins land.
+  EXPECT_EQ(OwedRewards::Instance()->Owed(RewardType::Coins), 25);
+  EXPECT_EQ(SavedPlayer().currency, coins);
   const UICurrencyPanel& counter = screen<UIWinPanel>().CurrencyPanel();
   EXPECT_TRUE(Sees("+25"));
   EXPECT_EQ(counter.text(), std::to_string(coins));

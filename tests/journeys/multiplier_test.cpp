@@ -1,6 +1,7 @@
 #include "core/player/player_service.h"
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
+#include "platform/storage/json.h"
 #include "shop/multiplier/eol_multiplier.h"
 #include "tests/support/level_test.h"
 
@@ -20,7 +21,14 @@ class MultiplierJourney : public LevelTest {
 
   void Win() {
     Open("0x4 . / . .", R"("LevelGoalData": {"0": 10})");
-    LocalAnalytics::Instance().sent.Add([this](std::string_view, const std::string& json) { sent_.push_back(json); });
+    LocalAnalytics::Instance().sent.Add([this](std::string_view name, const std::string& json) {
+      sent_.push_back(json);
+      const JsonReader event = JsonReader::Parse(json, "event");
+      if (name == "resource_flow" && event["currency"].String() == "coins") {
+        coin_flows_.push_back(fmt::format("{} {}", event["item_type"].String(), event["amount"].Int()));
+      }
+      if (name == "LevelEnd_Design") coins_infos_ = event["coins_Infos"].Ints();
+    });
     coins_before_ = PlayerService::Instance()->GetCurrency();
     Throw(1, "0x6");
     RunUntil([this] { return CanTap("Multiply"); }, "the multiplier");
@@ -42,6 +50,8 @@ class MultiplierJourney : public LevelTest {
 
   int coins_before_ = 0;
   std::vector<std::string> sent_;
+  std::vector<std::string> coin_flows_;
+  std::vector<int> coins_infos_;
 };
 
 TEST_F(MultiplierJourney, AnAdvertPaysWhatTheNeedleStoppedOn) {
@@ -55,6 +65,18 @@ TEST_F(MultiplierJourney, AnAdvertPaysWhatTheNeedleStoppedOn) {
   multiplier().CollectReward(false);
   EXPECT_EQ(GainOnceMovedOn(), 62);
   EXPECT_THAT(sent_, Contains(HasSubstr(R"("item_type":"end_of_level_multiplier")")));
+}
+
+TEST_F(MultiplierJourney, TheMultipliedAmountGoesWholeAsTheMultipliersFlowsInTenSteps) {
+  Win();
+  // The summary of the level reports the balance at the win, before any of its coins have landed.
+  EXPECT_EQ(coins_infos_, (std::vector{0, 25, coins_before_}));
+  RunUntil([] { return Offered() == 37; }, "the first zone");
+  Tap("Multiply");
+  EXPECT_EQ(GainOnceMovedOn(), 37);
+  std::vector<std::string> steps(9, "end_of_level_multiplier 3");
+  steps.push_back("end_of_level_multiplier 10");
+  EXPECT_EQ(coin_flows_, steps);
 }
 
 TEST_F(MultiplierJourney, AnAbandonedAdvertHoldsTheNeedleAndDecliningPaysThePlainReward) {

@@ -302,13 +302,27 @@ TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameEndsIsPaidAllTheSame) {
     Tap("Checkpoint1/Claim");
     Step();
     killed ? Kill() : Quit();
-    EXPECT_EQ(SavedPlayer().currency, coins + 11);
     Start();
     RunFor(2);
     EXPECT_EQ(Coins(), coins + 11);
     EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
     Kill();
   }
+}
+
+TEST_F(RaceSoloMishaps, AChestPaysAsItOpensAFewTenthsOfASecondAfterTheClaim) {
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                   "[1]");
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  RunFor(2);
+  const int coins = Coins();
+  Tap("Checkpoint1/Claim");
+  RunFor(0.3);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
+  RunFor(0.1);
+  EXPECT_EQ(Coins(), coins + 11);
 }
 
 TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {

@@ -1,3 +1,4 @@
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/menu/main_menu.h"
@@ -143,7 +144,8 @@ TEST_F(ShopJourney, AdvertsGiftsAndCoinsPayFromTheirTiles) {
 TEST_F(ShopJourney, APackTheStoreHoldsAndTheSaveLacksArrivesAtTheNextStartOnce) {
   Prepare([] {
     DataFolder::Instance().Write("store_purchases.json", R"({"owned": ["com.torvexa.brimtower.starter_pack"]})");
-    StoredSettings::Instance().SetString(kPurchaseUnderWayKey, "com.torvexa.brimtower.starter_pack");
+    DataFolder::Instance().Write(OwedRewards::kFileName, R"({"LastId": 1, "Entries": [{"Id": 1, "Grants": [],
+                                                         "AwaitedPurchase": "com.torvexa.brimtower.starter_pack"}]})");
   });
   StartInMenu(500);
   RunFor(2);

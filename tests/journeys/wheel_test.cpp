@@ -2,6 +2,7 @@
 
 #include "core/events/event_service.h"
 #include "core/events/level_events.h"
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/storage/stored_settings.h"
@@ -90,11 +91,22 @@ TEST_F(WheelJourney, AFreeSpinThenABoughtOne) {
   EXPECT_EQ(Manager::GamesWonCount(), 0);
   EXPECT_EQ(Manager::FreeSpinCount(), 1);
   EXPECT_TRUE(Free().wheel().IsSpinning());
-  // The piece is the player's from the start of the spin.
-  const int won = Coins();
+  // The piece is owed from the start of the spin, with the spin's count, and paid once the disc has stood still for
+  // the pause before the bonus.
+  const int won = OwedRewards::Instance()->Owed(RewardType::Coins);
   EXPECT_GT(won, 0);
-  EXPECT_EQ(SavedPlayer().currency, won);
-  RunUntil([] { return !Free().wheel().IsSpinning(); }, "the free spin's end");
+  EXPECT_EQ(Coins(), 0);
+  double still_since = 0;
+  double paid_at = 0;
+  for (double now = 0, angle = Free().wheel().DiscAngle(); Free().wheel().IsSpinning() && now < 20;
+       now += kFrameSeconds) {
+    Step();
+    if (Free().wheel().DiscAngle() != angle) still_since = now + kFrameSeconds;
+    angle = Free().wheel().DiscAngle();
+    if (paid_at == 0 && Coins() > 0) paid_at = now + kFrameSeconds;
+  }
+  EXPECT_NEAR(paid_at - still_since, 0.5, 2 * kFrameSeconds);
+  EXPECT_EQ(Coins(), won);
   EXPECT_EQ(won, AmountUnderArrow(Free().wheel()));
   WaitForText("Lucky Spin Rewards");
   Tap("RewardScreen/OK");
@@ -114,6 +126,35 @@ TEST_F(WheelJourney, AFreeSpinThenABoughtOne) {
   EXPECT_FALSE(Overlays().HasAnyOverlayUIVisible());
   EXPECT_TRUE(Sees("0/10"));
   WaitForText("Complete 10 levels to spin the wheel!");
+}
+
+TEST_F(WheelJourney, ABoughtSpinCutShortByAKillPaysItsPrizeOnceAtTheNextStart) {
+  SetRemote("spinning_wheel_rewards_upgraded", CoinWheel(3));
+  // Before Continue, while the wheel turns, and while it pauses before the bonus.
+  for (const double seconds_after_payment : {0.1, 1.0, 30.0, -3.0, -5.2}) {
+    SCOPED_TRACE(seconds_after_payment);
+    StartInMenu(0);
+    RunFor(1);
+    Overlays().TryShowOverlayUIOrAddOnQueue(&Bought());
+    Tap("WheelOfFortunePanelIAP/Buy");
+    Tap("ConfirmPurchase");
+    EXPECT_EQ(OwedRewards::Instance()->Owed(RewardType::Coins), 103);
+    if (seconds_after_payment > 0) {
+      RunFor(seconds_after_payment);
+    } else {
+      Tap("Continue");
+      RunFor(-seconds_after_payment);
+      ASSERT_TRUE(Bought().wheel().IsSpinning());
+    }
+    EXPECT_EQ(Coins(), 0);
+    Kill();
+    Start();
+    EXPECT_EQ(Coins(), 103);
+    Kill();
+    Start();
+    EXPECT_EQ(Coins(), 103) << "paid once";
+    Kill();
+  }
 }
 
 TEST_F(WheelJourney, ThePieceDrawnUnderTheArrowIsTheOneGranted) {

@@ -1,10 +1,12 @@
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "core/pools/pool_service.h"
-#include "interface/framework/counters/on_the_way.h"
 #include "level/effects/board_effects.h"
 #include "level/effects/reward_particles.h"
 #include "platform/draw/image.h"
 #include "platform/particles/particle_image.h"
+#include "platform/services/local/local_analytics.h"
+#include "platform/storage/json.h"
 #include "tests/support/services_test.h"
 
 namespace brim {
@@ -12,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-int Shown() { return PlayerService::Instance()->GetCurrency() - OnTheWay::Coins().Count(); }
+int Shown() { return PlayerService::Instance()->GetCurrency(); }
 
 struct Panel : Component, IPunchable {
   void PlayPunchEffect() override { balances.push_back(Shown()); }
@@ -32,13 +34,23 @@ class EffectsTest : public ServicesTest {
   }
   int InUse(EPoolId id) const { return pools_.GetContainers().at(id).active_count(); }
   void PlayReward(int amount) {
-    player_.IncreaseCurrency(amount, "level", "coins");
-    Take<LevelRewardParticleComponent>().Play(Vec3(0), panel_, amount);
+    const OwedRewards::Id reward = OwedRewards::Instance()->Owe(
+        OwedRewards::CoinsInSteps(amount, "end_of_level", ResourceFlowReason::Progression));
+    Take<LevelRewardParticleComponent>().Play(Vec3(0), panel_, reward);
   }
+  // The coins of each flow reported since the last call.
+  std::vector<int> TakeFlows() { return std::exchange(flows_, {}); }
 
   PoolService& pools_ = *PoolService::Instance();
   PlayerService& player_ = *PlayerService::Instance();
   Panel& panel_ = root().AddChild().Add<Panel>();
+  std::vector<int> flows_;
+  Subscription flow_log_ =
+      LocalAnalytics::Instance().sent.Subscribe([this](std::string_view name, const std::string& json) {
+        const JsonReader flow = JsonReader::Parse(json, "flow");
+        if (name == "resource_flow" && flow["item_type"].String("") == "end_of_level")
+          flows_.push_back(flow["amount"].Int());
+      });
 };
 
 TEST_F(EffectsTest, EveryBoardEffectGoesBackToItsOwnPoolWhenItIsOver) {
@@ -69,30 +81,34 @@ TEST_F(EffectsTest, AnEffectTakenBackEarlyIsLeftToItsNextUser) {
   EXPECT_TRUE(again);
 }
 
-TEST_F(EffectsTest, ALevelRewardHeldAlreadyReachesTheCounterInTenStepsAsItsCoinsArrive) {
+TEST_F(EffectsTest, ALevelRewardIsPaidInTenStepsAsItsCoinsArrive) {
   PlayReward(25);
+  EXPECT_EQ(Shown(), 0) << "nothing is paid before the first coin lands";
   RunFor(2);
   EXPECT_THAT(panel_.balances, ElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 25));
+  EXPECT_THAT(TakeFlows(), ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 7));
 
   panel_.balances.clear();
   PlayReward(5);
   RunFor(2);
   EXPECT_THAT(panel_.balances, ElementsAre(25, 25, 25, 25, 25, 25, 25, 25, 25, 30));
+  EXPECT_THAT(TakeFlows(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 5));
 }
 
-TEST_F(EffectsTest, ALevelRewardCutShortShowsTheRestOnce) {
+TEST_F(EffectsTest, ALevelRewardCutShortPaysTheRestAtOnceEachStepOnce) {
   PlayReward(25);
-  RunFor(1);
-  ASSERT_THAT(Shown(), testing::AllOf(testing::Gt(0), testing::Lt(18)));
-  EXPECT_EQ(player_.GetCurrency(), 25);
+  for (int frame = 0; frame < 600 && panel_.balances.size() < 4; ++frame) Step();
+  ASSERT_EQ(panel_.balances.size(), 4u);
+  EXPECT_THAT(TakeFlows(), ElementsAre(2, 2, 2, 2));
   pools_.RecycleAll();
+  EXPECT_THAT(TakeFlows(), ElementsAre(2, 2, 2, 2, 2, 7));
   EXPECT_EQ(Shown(), 25);
 
   Take<LevelRewardParticleComponent>();
   pools_.RecycleAll();
   RunFor(2);
   EXPECT_EQ(Shown(), 25);
-  EXPECT_EQ(player_.GetCurrency(), 25);
+  EXPECT_THAT(TakeFlows(), testing::IsEmpty());
 }
 
 TEST_F(EffectsTest, ARewardOutlivesItsPanel) {

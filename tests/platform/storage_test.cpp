@@ -1,3 +1,4 @@
+#include <fstream>
 #include <limits>
 
 #include "platform/desktop/synced_file_system.h"
@@ -73,6 +74,85 @@ TEST_F(StorageTest, AWriteCutOffAtAnyStepLeavesTheOldStateOrTheNewOneForTheNextS
       EXPECT_EQ(log_.TakeErrors("Could not write"), replaced ? 0 : 2);
       EXPECT_EQ(log_.TakeErrors(), 0) << "nothing is set aside";
     }
+  }
+}
+
+TEST_F(StorageTest, WhatAFrameWritesToSeveralFilesReachesTheNextStartAllOrNone) {
+  // Journal: write, sync, rename, folder sync; each of two files: write, sync, rename; folder sync; the journal's
+  // removal and a last folder sync.
+  constexpr int kStepsToCommit = 4 + 2 * 3 + 3;
+  constexpr int kStepsToJournal = 3;
+  for (int steps = 0; steps <= kStepsToCommit; ++steps) {
+    SCOPED_TRACE(fmt::format("cut off after {} steps", steps));
+    files_->Recover();
+    folder().Clear();
+    Restart();
+    ASSERT_TRUE(folder().Write("save", "old"));
+    settings().SetString("key", "old");
+    settings().Flush();
+
+    files_->FailAfter(steps);
+    folder().BeginCommit();
+    folder().Write("save", "new");
+    settings().SetString("key", "new");
+    Step();
+    files_->Recover();
+    Restart();
+
+    const std::string expected = steps >= kStepsToJournal ? "new" : "old";
+    EXPECT_EQ(folder().Read("save"), expected);
+    EXPECT_EQ(settings().GetString("key"), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder().path() / DataFolder::kJournalName));
+    // A second commit after the start must not be undone by anything the first one left.
+    folder().Write("save", "later");
+    Restart();
+    EXPECT_EQ(folder().Read("save"), "later");
+    EXPECT_EQ(settings().GetString("key"), expected);
+    log_.TakeErrors();
+  }
+}
+
+TEST_F(StorageTest, AFailedCommitIsTriedAgainWholeAndItsJournalNeverOutlivesALaterCommit) {
+  folder().BeginCommit();
+  folder().Write("a", "1");
+  folder().Write("b", "1");
+  // The journal and the first file are in place; the second file fails.
+  files_->FailAfter(4 + 3 + 1);
+  Step();
+  EXPECT_EQ(log_.TakeErrors("Could not write a, b"), 1);
+  files_->Recover();
+  EXPECT_EQ(folder().Read("b"), "1") << "the running game sees what it wrote";
+
+  // A later write of one file alone still goes through a journal, which replaces the stale one, and takes the first
+  // commit's files along.
+  EXPECT_TRUE(folder().Write("a", "2"));
+  Restart();
+  EXPECT_EQ(folder().Read("a"), "2");
+  EXPECT_EQ(folder().Read("b"), "1");
+  EXPECT_EQ(log_.TakeErrors(), 0);
+}
+
+TEST_F(StorageTest, AJournalFoundAtTheStartIsAppliedBeforeAnythingIsRead) {
+  const auto leave_journal = [&](std::string_view text) {
+    std::ofstream(folder().path() / DataFolder::kJournalName) << text;
+    Restart();
+  };
+  folder().Write(StoredSettings::kFileName, R"({"strings": {"key": "old"}})");
+  leave_journal(R"({"files": {"stored_settings.json": "{\"strings\": {\"key\": \"new\"}}", "save": "new"}})");
+  EXPECT_EQ(settings().GetString("key"), "new");
+  EXPECT_EQ(folder().Read("save"), "new");
+  EXPECT_FALSE(folder().Exists(DataFolder::kJournalName));
+  EXPECT_EQ(log_.TakeErrors(), 0);
+
+  // A journal that names a file outside the folder, or that was cut off, is set aside unapplied.
+  for (const char* text : {R"({"files": {"save": "x", "../outside": "x"}})", R"({"files": {"save": "x")"}) {
+    SCOPED_TRACE(text);
+    leave_journal(text);
+    EXPECT_EQ(folder().Read("save"), "new");
+    EXPECT_FALSE(std::filesystem::exists(folder().path().parent_path() / "outside"));
+    EXPECT_EQ(log_.TakeErrors("set aside"), 1);
+    folder().Clear();
+    folder().Write("save", "new");
   }
 }
 

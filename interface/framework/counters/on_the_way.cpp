@@ -7,12 +7,10 @@
 namespace brim {
 namespace {
 
-struct CoinsOnTheWay : OnTheWay {};
 struct LivesOnTheWay : OnTheWay {};
 
 }  // namespace
 
-OnTheWay& OnTheWay::Coins() { return Engine::Global<CoinsOnTheWay>(); }
 OnTheWay& OnTheWay::Lives() { return Engine::Global<LivesOnTheWay>(); }
 
 void OnTheWay::Hold(int amount) {

@@ -1,6 +1,6 @@
-// Coins or lives that the player holds, and that are on disk, but that are still flying to a counter. The counters
-// leave them out until they land, so a reward is stored whole the moment it is decided and its counter still climbs as
-// it arrives.
+// Lives that the player holds, and that are on disk, but that are still flying to a counter. The counters leave them
+// out until they land, so the lives are stored whole the moment they are given and the counter still climbs as they
+// arrive. Coins are owed until they land (OwedRewards) instead.
 #pragma once
 
 #include "platform/base/signal.h"
@@ -9,7 +9,6 @@ namespace brim {
 
 class OnTheWay {
  public:
-  static OnTheWay& Coins();
   static OnTheWay& Lives();
 
   int Count() const { return count_; }

@@ -6,7 +6,6 @@
 #include "core/events/player_events.h"
 #include "core/player/player_service.h"
 #include "interface/framework/counters/counter_events.h"
-#include "interface/framework/counters/on_the_way.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/ui/button.h"
@@ -19,21 +18,10 @@ UICurrencyPanel::UICurrencyPanel(bool interactive) : CounterPanel("icons/coin", 
   ShowPlus(true);
 }
 
-void UICurrencyPanel::Init() {
-  CounterPanel::Init();
-  landings_ = OnTheWay::Coins().changed.Subscribe([this] { UpdateContent(); });
-}
-
 void UICurrencyPanel::UpdateContent() {
   const auto* player = PlayerService::Instance();
   if (!player) return;
-  const int shown = std::max(0, player->GetCurrency() - OnTheWay::Coins().Count());
-  pill().label.SetText(FormatLargeNumber(shown));
-}
-
-void UICurrencyPanel::OnDestroy() {
-  landings_.Reset();
-  CounterPanel::OnDestroy();
+  pill().label.SetText(FormatLargeNumber(std::max(0, player->GetCurrency())));
 }
 
 void UICurrencyPanel::OnPlusButtonPressed() {

@@ -1,4 +1,5 @@
-// The player's coins, less those still flying to a counter (OnTheWay).
+// The player's coins. What is still flying to it is owed, not yet paid (OwedRewards), so it counts up as the coins
+// land.
 #pragma once
 
 #include "interface/framework/counters/counter_panel.h"
@@ -10,16 +11,12 @@ class UICurrencyPanel : public CounterPanel {
   // Only an interactive counter has a plus button; that is the menu's, since the button leads to the menu's shop.
   explicit UICurrencyPanel(bool interactive = false);
 
-  void Init() override;
   void UpdateContent() override;
   // Publishes CoinShopRequestedEvent.
   void OnPlusButtonPressed();
 
  private:
   Subscription SubscribeToChanges() override;
-  void OnDestroy() override;
-
-  Subscription landings_;
 };
 
 // For a pop-up that pays or charges: a counter in the top left corner of a full-screen node, over the level's own.

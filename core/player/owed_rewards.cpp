@@ -1,0 +1,185 @@
+#include "core/player/owed_rewards.h"
+
+#include <algorithm>
+
+#include "core/lives/lives_service.h"
+#include "core/player/player_service.h"
+#include "platform/engine.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/json.h"
+
+namespace brim {
+namespace {
+
+constexpr std::string_view kReasonNames[] = {"RewardedVideoAd", "InterstitialAd", "InAppPurchase",
+                                             "Progression",     "Obsolete",       "Other"};
+
+Json ToJson(const OwedGrant& grant) {
+  return Json::Object()
+      .Set("Type", ToString(grant.type))
+      .Set("Amount", grant.amount)
+      .Set("ItemType", grant.item_type)
+      .Set("ItemId", grant.item_id)
+      .Set("Reason", kReasonNames[static_cast<int>(grant.reason)]);
+}
+
+OwedGrant GrantFrom(const JsonReader& json) {
+  json.ExpectOnly({"Type", "Amount", "ItemType", "ItemId", "Reason"});
+  return {.type = json["Type"].Enum<RewardType>(kRewardTypeNames),
+          .amount = json["Amount"].Int(),
+          .item_type = json["ItemType"].String(),
+          .item_id = json["ItemId"].String(""),
+          .reason = json["Reason"].Enum<ResourceFlowReason>(kReasonNames)};
+}
+
+}  // namespace
+
+void OwedRewards::Init() {
+  DataFolder::Instance().ReadJson(kFileName, [this](const JsonReader& json) {
+    json.ExpectOnly({"LastId", "Entries"});
+    std::vector<Entry> entries;
+    for (const JsonReader& entry : json["Entries"].Items()) {
+      entry.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
+      std::vector<OwedGrant> grants;
+      for (const JsonReader& grant : entry["Grants"].Items()) grants.push_back(GrantFrom(grant));
+      entries.push_back({entry["Id"].Int(), std::move(grants), entry["AwaitedPurchase"].String("")});
+    }
+    last_id_ = json["LastId"].Int(0);
+    entries_ = std::move(entries);
+  });
+  if (entries_.empty()) return;
+  LogInfo("[Rewards] {} reward(s) owed since the last run", entries_.size());
+  PayEverything();
+}
+
+OwedRewards::Id OwedRewards::Owe(std::vector<OwedGrant> grants) {
+  if (grants.empty()) return 0;
+  entries_.push_back({++last_id_, std::move(grants)});
+  Store();
+  return last_id_;
+}
+
+void OwedRewards::Replace(Id id, std::vector<OwedGrant> grants) {
+  Entry* entry = Find(id);
+  if (!entry) return LogError("[Rewards] no reward {} is owed to replace", id);
+  entry->grants = std::move(grants);
+  if (entry->grants.empty()) std::erase_if(entries_, [id](const Entry& owed) { return owed.id == id; });
+  Store();
+}
+
+bool OwedRewards::IsOwed(Id id) const { return Find(id) != nullptr; }
+
+std::span<const OwedGrant> OwedRewards::Left(Id id) const {
+  const Entry* entry = Find(id);
+  return entry ? std::span<const OwedGrant>(entry->grants) : std::span<const OwedGrant>();
+}
+
+int OwedRewards::Owed(RewardType type) const {
+  int owed = 0;
+  for (const Entry& entry : entries_) {
+    for (const OwedGrant& grant : entry.grants) owed += grant.type == type ? grant.amount : 0;
+  }
+  return owed;
+}
+
+bool OwedRewards::PayNext(Id id) {
+  Entry* entry = Find(id);
+  if (!entry || entry->grants.empty() || !entry->awaited_purchase.empty()) return false;
+  const OwedGrant grant = entry->grants.front();
+  entry->grants.erase(entry->grants.begin());
+  if (entry->grants.empty()) std::erase_if(entries_, [id](const Entry& owed) { return owed.id == id; });
+  Pay(grant);
+  Store();
+  return true;
+}
+
+void OwedRewards::PayRest(Id id) {
+  while (PayNext(id)) {
+  }
+}
+
+void OwedRewards::PayEverything() {
+  std::vector<Id> owed;
+  for (const Entry& entry : entries_) {
+    if (entry.awaited_purchase.empty()) owed.push_back(entry.id);
+  }
+  for (const Id id : owed) PayRest(id);
+}
+
+OwedRewards::Id OwedRewards::AwaitPurchase(std::string_view product_id) {
+  entries_.push_back({++last_id_, {}, std::string(product_id)});
+  Store();
+  return last_id_;
+}
+
+OwedRewards::Id OwedRewards::FindAwaitedPurchase(std::string_view product_id) const {
+  const auto entry = std::ranges::find(entries_, product_id, &Entry::awaited_purchase);
+  return product_id.empty() || entry == entries_.end() ? 0 : entry->id;
+}
+
+std::vector<std::string> OwedRewards::AwaitedPurchases() const {
+  std::vector<std::string> products;
+  for (const Entry& entry : entries_) {
+    if (!entry.awaited_purchase.empty()) products.push_back(entry.awaited_purchase);
+  }
+  return products;
+}
+
+void OwedRewards::Drop(Id id) {
+  if (std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; }) > 0) Store();
+}
+
+std::vector<OwedGrant> OwedRewards::CoinsInSteps(int amount, std::string_view item_type, ResourceFlowReason reason) {
+  const int step = amount / kCoinSteps;
+  std::vector<OwedGrant> steps(kCoinSteps, {.amount = step, .item_type = std::string(item_type), .reason = reason});
+  steps.back().amount = std::max(amount - step * (kCoinSteps - 1), 0);
+  return steps;
+}
+
+std::vector<OwedGrant> OwedRewards::Of(std::span<const RewardInfos> rewards, std::string_view item_type,
+                                       ResourceFlowReason reason) {
+  std::vector<OwedGrant> grants;
+  for (const RewardInfos& reward : rewards) {
+    grants.push_back({.type = reward.reward_type,
+                      .amount = reward.reward_amount,
+                      .item_type = std::string(item_type),
+                      .reason = reason});
+  }
+  return grants;
+}
+
+OwedRewards::Entry* OwedRewards::Find(Id id) {
+  const auto entry = std::ranges::find(entries_, id, &Entry::id);
+  return entry == entries_.end() ? nullptr : &*entry;
+}
+
+const OwedRewards::Entry* OwedRewards::Find(Id id) const { return const_cast<OwedRewards*>(this)->Find(id); }
+
+void OwedRewards::Pay(const OwedGrant& grant) {
+  PlayerService& player = *PlayerService::Instance();
+  if (grant.item_id.empty()) {
+    const RewardInfos reward{grant.type, grant.amount};
+    return player.GiveInstantRewards(std::span(&reward, 1), grant.item_type, grant.reason);
+  }
+  if (grant.type == RewardType::Coins)
+    return player.IncreaseCurrency(grant.amount, grant.item_type, grant.item_id, grant.reason);
+  if (grant.type == RewardType::Heart)
+    return player.IncreaseLives(grant.amount, grant.item_type, grant.item_id, grant.reason);
+  LogError("[Rewards] a {} cannot be given as {}", ToString(grant.type), grant.item_id);
+}
+
+void OwedRewards::Store() {
+  Json entries = Json::Array();
+  for (const Entry& entry : entries_) {
+    Json stored =
+        Json::Object().Set("Id", entry.id).Set("Grants", Json::ArrayOf(entry.grants, [](const OwedGrant& grant) {
+                                                 return ToJson(grant);
+                                               }));
+    if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
+    entries.Push(stored);
+  }
+  DataFolder::Instance().Write(kFileName, Json::Object().Set("LastId", last_id_).Set("Entries", entries).Dump());
+  PlayerService::Instance()->Save();
+}
+
+}  // namespace brim

@@ -1,0 +1,95 @@
+// What the player has been given but not yet received. A reward is decided once: its grants are written as an entry
+// with an id, in the commit of the frame that records the claim deciding it. The grants are then paid at their moment,
+// each through the player's or the lives' service with its analytics flow, and each payment shrinks the entry in the
+// same commit as the balance. A start pays whatever is still owed, once, before the first screen. Screens only show.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/container/dependency_container.h"
+#include "core/player/rewards.h"
+#include "platform/services/resource_flow.h"
+
+namespace brim {
+
+struct OwedGrant {
+  RewardType type = RewardType::Coins;
+  // Coins, minutes of unlimited lives, lives or power-ups.
+  int amount = 0;
+  // The analytics flow's item type and id; an empty id is the resource's own name ("coins", "lives").
+  std::string item_type;
+  std::string item_id;
+  ResourceFlowReason reason = ResourceFlowReason::Other;
+
+  bool operator==(const OwedGrant&) const = default;
+};
+
+class OwedRewards : public Service<OwedRewards> {
+ public:
+  using Id = int;
+  static constexpr std::string_view kFileName = "owed_rewards.json";
+  // A level's coins land in this many steps.
+  static constexpr int kCoinSteps = 10;
+
+  // Reads the entries, and pays every one that a start finds.
+  void Init() override;
+
+  // Records the reward; it reaches the disk with the frame's commit (at once outside a frame), and the player's record
+  // with it. Every grant is paid, one of 0 too, since each reports its flow. Answers 0, and records nothing, for no
+  // grants.
+  Id Owe(std::vector<OwedGrant> grants);
+  // Owes and pays at once, for a reward whose moment is its decision: it goes through the same records and flows.
+  void Give(std::vector<OwedGrant> grants) { PayRest(Owe(std::move(grants))); }
+  // What is left of an entry becomes `grants`: the multiplier's amount in place of the plain one, a spin's prize in
+  // place of the spin.
+  void Replace(Id id, std::vector<OwedGrant> grants);
+  bool IsOwed(Id id) const;
+  // What is left of the entry, in the order it is paid.
+  std::span<const OwedGrant> Left(Id id) const;
+  // All that is owed of one kind, over every entry.
+  int Owed(RewardType type) const;
+
+  // A store purchase asked for and not yet given: an entry with no grants, which no start pays. The shop drops it when
+  // the purchase is given or fails, and a start hands it to the shop, which gives the purchase if the store holds it.
+  Id AwaitPurchase(std::string_view product_id);
+  // 0 when no purchase of that product is awaited.
+  Id FindAwaitedPurchase(std::string_view product_id) const;
+  // The products of the purchases awaited.
+  std::vector<std::string> AwaitedPurchases() const;
+  // Forgets the entry, paid or not.
+  void Drop(Id id);
+
+  // Pays the entry's next grant; false when nothing is left. The entry goes with its last grant.
+  bool PayNext(Id id);
+  // Pays what is left of the entry, each grant once.
+  void PayRest(Id id);
+  void PayEverything();
+
+  // `amount` coins in ten steps: nine of a tenth each (whole division), the last what remains, never below 0.
+  static std::vector<OwedGrant> CoinsInSteps(int amount, std::string_view item_type, ResourceFlowReason reason);
+  // One grant a reward, in order.
+  static std::vector<OwedGrant> Of(std::span<const RewardInfos> rewards, std::string_view item_type,
+                                   ResourceFlowReason reason);
+
+ private:
+  struct Entry {
+    Id id = 0;
+    std::vector<OwedGrant> grants;
+    // The store product whose purchase the entry awaits, if any.
+    std::string awaited_purchase;
+  };
+
+  Entry* Find(Id id);
+  const Entry* Find(Id id) const;
+  void Pay(const OwedGrant& grant);
+  // The entries and the player's record, into the frame's commit.
+  void Store();
+
+  std::vector<Entry> entries_;
+  Id last_id_ = 0;
+};
+
+}  // namespace brim
