@@ -170,8 +170,13 @@ void LivesService::TryRefillAllLivesWithCoins() {
           can_pay);
   // The countdown may have brought the last life while the hearts were still flying.
   if (!can_pay || Player().AreLivesMaxedOut()) return;
-  Player().IncreaseLives(GetLivesBlueprint().max_lives_amount - Player().GetLives(), kFullRefill, kLives);
+  OwedRewards::Instance()->Give({{.type = RewardType::Heart,
+                                  .amount = GetLivesBlueprint().max_lives_amount - Player().GetLives(),
+                                  .item_type = std::string(kFullRefill),
+                                  .item_id = std::string(kLives)}});
   Player().DecreaseCurrency(price, kFullRefill, "coins");
+  // The record just stored holds the lives without the payment; both go into this frame's commit.
+  Player().Save();
 }
 
 void LivesService::SpendLife(std::string_view occasion, std::string_view item_type) {
@@ -211,7 +216,9 @@ void LivesService::GrantKeepPlaying(const ReviveParameter& revive_parameter, EFa
   } else {
     LogError("[Lives] keep playing with not implemented failed reason {0}", ToString(fail_reason));
   }
-  for (const EPowerUp power_up : revive_parameter.powerups) Player().GivePowerUp(power_up, "revive");
+  std::vector<RewardInfos> power_ups;
+  for (const EPowerUp power_up : revive_parameter.powerups) power_ups.push_back({ToRewardType(power_up), 1});
+  OwedRewards::Instance()->Give(OwedRewards::Of(power_ups, "revive", ResourceFlowReason::Other));
 
   if (level) level->Revive();
   ++revives_used_this_game_;
