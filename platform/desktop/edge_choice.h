@@ -1,6 +1,6 @@
-// Whether the window's next picture gets smooth edges. Smooth edges double the work of software drawing: where it
-// cannot keep up, pictures are drawn rough until it can again, and still pictures are always smooth. Each change
-// between the two draws the picture whole.
+// Whether the window's next picture gets smooth edges. Smooth edges add half again to the work of software drawing:
+// where it cannot keep up, pictures are drawn rough until it can again, and still pictures are always smooth. Each
+// change between the two draws the picture whole.
 #pragma once
 
 #include <chrono>

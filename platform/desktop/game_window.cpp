@@ -65,10 +65,10 @@ void GameWindow::Show() { SDL_ShowWindow(window_.handle()); }
 
 void GameWindow::Resize(Vec2Int pixels) { SDL_SetWindowSize(window_.handle(), pixels.x, pixels.y); }
 
-Bitmap GameWindow::DrawnWhole() {
+Bitmap GameWindow::DrawnWhole(bool smooth) {
   Composer& composer = Composer::Instance();
   const Vec2Int size(Screen::Instance().size());
-  whole_.Bind(size, true);
+  whole_.Bind(size, smooth);
   renderer_.Draw(composer.list(), composer.atlas());
   const PixelRect all{{0, 0}, size};
   whole_.Resolve({&all, 1});

@@ -38,10 +38,10 @@ class GameWindow {
   void Resize(Vec2Int pixels);
   Vec2Int PixelSize() const { return window_.PixelSize(); }
 
-  // The picture the window shows now, RGBA from the top left, and the same moment drawn whole and smooth, as a window
-  // that keeps nothing from the frame before would draw it.
+  // The picture the window shows now, RGBA from the top left, and the same moment drawn whole, smooth or rough, as a
+  // window that keeps nothing from the frame before would draw it.
   Bitmap Shown() const { return picture_.Read(); }
-  Bitmap DrawnWhole();
+  Bitmap DrawnWhole(bool smooth);
   // Whether the last picture shown was drawn with smooth edges.
   bool shown_smooth() const { return shown_smooth_; }
 

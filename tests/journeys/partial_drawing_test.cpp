@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "core/player/player_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "platform/desktop/edge_choice.h"
 #include "platform/desktop/gl_window.h"
@@ -224,6 +225,10 @@ class PartialDrawingTest : public LevelTest, public testing::WithParamInterface<
     AtRest("the shop");
     Visit("HomeTab");
     AtRest("the menu again");
+    PlayerService::Instance()->DecreaseLives("test", "lives", ResourceFlowReason::Other, 5);
+    Visit("Play");
+    WaitForText("More lives");
+    AtRest("the lives to refill");
   }
 
   // The advert covers the whole screen, and the panel comes back under it with the reward on its way.

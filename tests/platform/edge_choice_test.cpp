@@ -10,11 +10,11 @@ using Duration = EdgeChoice::Duration;
 constexpr Duration kSlow = EdgeChoice::kBudget * 1.5, kQuick = EdgeChoice::kBudget * 0.25;
 
 // Draws `count` pictures as the window does, smooth or rough as it chooses, each taking `total` smooth, of which
-// `drawing` is the drawing. Rough drawing takes half as long.
+// `drawing` is the drawing. Rough drawing takes two thirds as long.
 void Draw(EdgeChoice& edges, int count, Duration total, Duration drawing) {
   for (int picture = 0; picture < count; ++picture) {
     const bool smooth = edges.Smooth(/*resting=*/false);
-    edges.Took(smooth ? total : total - drawing / 2, smooth ? drawing : drawing / 2, smooth);
+    edges.Took(smooth ? total : total - drawing / 3, smooth ? drawing : drawing * 2 / 3, smooth);
   }
 }
 
@@ -35,16 +35,16 @@ TEST(EdgeChoiceTest, SlowPicturesTurnRoughAndQuickOnesSmoothAgain) {
   EXPECT_TRUE(edges.Smooth(false));
 }
 
-TEST(EdgeChoiceTest, ARoughPictureCountsItsDrawingTwiceAndItsShowingOnce) {
+TEST(EdgeChoiceTest, ARoughPictureCountsItsDrawingAsSmoothDrawingWouldTakeAndItsShowingAsItIs) {
   const Duration showing = EdgeChoice::kBudget * 0.35;
-  // What drawing them takes smooth; rough takes half.
-  const Duration quick_enough = EdgeChoice::kBudget * 0.6, too_slow = EdgeChoice::kBudget * 0.8;
+  // Rough drawing that would be quick enough smooth, and that would not.
+  const Duration quick_enough = EdgeChoice::kBudget * 0.4, too_slow = EdgeChoice::kBudget * 0.5;
   EdgeChoice edges;
   Draw(edges, EdgeChoice::kMostStrain, kSlow, kSlow);
   ASSERT_FALSE(edges.Smooth(false));
-  for (int picture = 0; picture < 100; ++picture) edges.Took(showing + quick_enough / 2, quick_enough / 2, false);
+  for (int picture = 0; picture < 100; ++picture) edges.Took(showing + quick_enough, quick_enough, false);
   EXPECT_TRUE(edges.Smooth(false));
-  for (int picture = 0; picture < 100; ++picture) edges.Took(showing + too_slow / 2, too_slow / 2, false);
+  for (int picture = 0; picture < 100; ++picture) edges.Took(showing + too_slow, too_slow, false);
   EXPECT_FALSE(edges.Smooth(false));
 
   edges.Reset();

@@ -71,6 +71,34 @@ class Load {
   std::vector<std::thread> threads_;
 };
 
+struct Difference {
+  int pixels = 0;
+  int worst = 0;
+  // Of the box round the pixels that differ, from the top left.
+  Vec2Int corner{0}, extent{0};
+};
+
+Difference Between(const Bitmap& shown, const Bitmap& whole) {
+  Difference difference;
+  if (shown.size != whole.size) return {whole.size.x * whole.size.y, 255, {0, 0}, whole.size};
+  Vec2Int low(whole.size), high(-1);
+  for (std::size_t at = 0; at < whole.bytes.size(); at += 4) {
+    int most = 0;
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+      most = std::max(most, std::abs(shown.bytes[at + channel] - whole.bytes[at + channel]));
+    }
+    if (most == 0) continue;
+    ++difference.pixels;
+    difference.worst = std::max(difference.worst, most);
+    const int pixel = static_cast<int>(at / 4);
+    const Vec2Int point(pixel % whole.size.x, pixel / whole.size.x);
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  if (difference.pixels > 0) difference.corner = low, difference.extent = high - low + 1;
+  return difference;
+}
+
 class WindowCheck {
  public:
   explicit WindowCheck(std::optional<Vec2Int> size) {
@@ -94,43 +122,38 @@ class WindowCheck {
 
   // Lets the window rest, then compares what it shows with the moment drawn whole. A window that drew rough while the
   // picture moved is given a few seconds more to find that it keeps up again, fewer than the kit's idle motions take to
-  // stop: what still moves then is a corner of the screen.
+  // stop: what still moves then is a corner of the screen. A picture still rough then differs from the whole, smooth
+  // one, and is compared with the whole, rough one as well, which it must equal: a difference there is a fault of the
+  // drawing in parts, not a machine too busy to draw smooth.
   void Compare(Driver& driver, std::string_view moment) {
     driver.RunFor(kRestSeconds);
     for (const auto end = Clock::now() + Seconds(kSmoothAgainSeconds); !window_.shown_smooth() && Clock::now() < end;) {
       driver.Step();
     }
-    const Bitmap shown = window_.Shown(), whole = window_.DrawnWhole();
     ++moments_;
-    int pixels = 0, worst = 0;
-    Vec2Int low(shown.size), high(-1);
-    for (std::size_t at = 0; at < whole.bytes.size(); at += 4) {
-      int most = 0;
-      for (std::size_t channel = 0; channel < 4; ++channel) {
-        most = std::max(most, std::abs(shown.bytes[at + channel] - whole.bytes[at + channel]));
-      }
-      if (most == 0) continue;
-      worst = std::max(worst, most);
-      ++pixels;
-      const int pixel = static_cast<int>(at / 4);
-      const Vec2Int point(pixel % whole.size.x, pixel / whole.size.x);
-      low = glm::min(low, point);
-      high = glm::max(high, point);
-    }
-    if (shown.size != whole.size) pixels = whole.size.x * whole.size.y;
-    if (pixels == 0) {
+    const Bitmap shown = window_.Shown();
+    const Difference difference = Between(shown, window_.DrawnWhole(true));
+    if (difference.pixels == 0) {
       fmt::print("{}x{}, {}: the same\n", size_.x, size_.y, moment);
       return;
     }
     ++differ_;
+    std::string why = "the window drew it smooth";
+    if (!window_.shown_smooth()) {
+      const Difference rough = Between(shown, window_.DrawnWhole(false));
+      why = rough.pixels == 0
+                ? "the window drew it rough, and it is the whole rough picture"
+                : fmt::format("the window drew it rough, and {} pixels differ from the whole rough picture",
+                              rough.pixels);
+    }
+    fmt::print("{}x{}, {}: {} pixels differ, by up to {}, inside {}x{} at ({},{}); {}\n", size_.x, size_.y, moment,
+               difference.pixels, difference.worst, difference.extent.x, difference.extent.y, difference.corner.x,
+               difference.corner.y, why);
     if (const char* folder = std::getenv("BRIM_CHECK_PICTURES")) {
       const std::string name = fmt::format("{}/{}x{}-{}", folder, size_.x, size_.y, moments_);
       SavePicture(shown, name + "-shown.png");
-      SavePicture(whole, name + "-whole.png");
+      SavePicture(window_.DrawnWhole(true), name + "-whole.png");
     }
-    fmt::print("{}x{}, {}: {} pixels differ, by up to {}, inside {}x{} at ({},{}){}\n", size_.x, size_.y, moment,
-               pixels, worst, high.x - low.x + 1, high.y - low.y + 1, low.x, low.y,
-               window_.shown_smooth() ? "" : "; the window drew it rough");
   }
 
   void Menu() {
