@@ -64,7 +64,11 @@ struct Case {
   Journey journey;
   Vec2Int window;
   bool strained;
+  // Whether the suite plays it; the rest wait for BRIM_EVERY_PICTURE.
+  bool sampled = false;
 };
+
+bool EveryPicture() { return std::getenv("BRIM_EVERY_PICTURE") != nullptr; }
 
 std::string NameOf(Journey journey) {
   switch (journey) {
@@ -90,11 +94,13 @@ class PartialDrawingTest : public LevelTest, public testing::WithParamInterface<
   }
 
   void SetUp() override {
+    if (!GetParam().sampled && !EveryPicture()) GTEST_SKIP() << "played by scripts/pictures";
     strained_ = GetParam().strained;
     SetWindow(GetParam().window);
   }
 
   void TearDown() override {
+    if (!GetParam().sampled && !EveryPicture()) return;
     RecordProperty("frames", frames_);
     RecordProperty("frames_in_parts", frames_in_parts_);
     RecordProperty("moments", moments_);
@@ -303,22 +309,26 @@ TEST_P(PartialDrawingTest, EveryPictureDrawnInPartsIsThePictureDrawnWhole) {
 // The default window, the size that the faults were found at, one taller and one wider.
 constexpr Vec2Int kWindows[] = {{540, 960}, {702, 1248}, {600, 1380}, {790, 1000}};
 
-// Every journey at every size, smooth and strained, with BRIM_EVERY_PICTURE; otherwise each journey once or twice,
-// over every size and both kinds of edges, with the two faults' own cases among them.
+// Every journey at every size, smooth and strained. The suite plays each journey once or twice, over every size and
+// both kinds of edges, with the two faults' own cases among them; the list stays the same either way, since CTest keeps
+// the list it found.
 std::vector<Case> Cases() {
-  if (!std::getenv("BRIM_EVERY_PICTURE")) {
-    return {{Journey::Level, {540, 960}, false},
-            {Journey::Level, {600, 1380}, true},
-            {Journey::Level, {790, 1000}, false},
-            {Journey::Menu, {540, 960}, false},
-            {Journey::DailyRewardsAfterAnAdvert, {702, 1248}, true},
-            {Journey::SoloRaceAfterItsGreeting, {702, 1248}, true}};
-  }
+  const Case sampled[] = {{Journey::Level, {540, 960}, false},
+                          {Journey::Level, {600, 1380}, true},
+                          {Journey::Level, {790, 1000}, false},
+                          {Journey::Menu, {540, 960}, false},
+                          {Journey::DailyRewardsAfterAnAdvert, {702, 1248}, true},
+                          {Journey::SoloRaceAfterItsGreeting, {702, 1248}, true}};
   std::vector<Case> cases;
   for (const Journey journey :
        {Journey::Level, Journey::Menu, Journey::DailyRewardsAfterAnAdvert, Journey::SoloRaceAfterItsGreeting}) {
     for (const Vec2Int window : kWindows) {
-      for (const bool strained : {false, true}) cases.push_back({journey, window, strained});
+      for (const bool strained : {false, true}) {
+        const bool in_sample = std::ranges::any_of(sampled, [&](const Case& other) {
+          return other.journey == journey && other.window == window && other.strained == strained;
+        });
+        cases.push_back({journey, window, strained, in_sample});
+      }
     }
   }
   return cases;
