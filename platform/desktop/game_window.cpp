@@ -25,10 +25,6 @@ constexpr Duration kRestAfter{0.5};
 constexpr Duration kRestAfterALoneChange{0.1};
 constexpr int kRestingFrameMilliseconds = 50;
 
-// Smooth edges double the work of software drawing. Where it cannot keep up, only still pictures get them.
-constexpr Duration kSlowPicture{1.0 / 33};
-constexpr int kMostStrain = 20;
-
 int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(touch.fingerId & 0xffffff); }
 
 }  // namespace
@@ -67,6 +63,18 @@ void GameWindow::Hide() { SDL_HideWindow(window_.handle()); }
 
 void GameWindow::Show() { SDL_ShowWindow(window_.handle()); }
 
+void GameWindow::Resize(Vec2Int pixels) { SDL_SetWindowSize(window_.handle(), pixels.x, pixels.y); }
+
+Bitmap GameWindow::DrawnWhole(bool smooth) {
+  Composer& composer = Composer::Instance();
+  const Vec2Int size(Screen::Instance().size());
+  whole_.Bind(size, smooth);
+  renderer_.Draw(composer.list(), composer.atlas());
+  const PixelRect all{{0, 0}, size};
+  whole_.Resolve({&all, 1});
+  return whole_.Read();
+}
+
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
   Pointer& pointer = Pointer::Instance();
   switch (event.type) {
@@ -98,7 +106,7 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
 void GameWindow::Handle(const SDL_WindowEvent& event, Engine& engine) {
   if (engine.has_quit()) return;
   damaged_ = true;
-  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED) strain_ = 0;
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED) edges_.Reset();
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
   minimised_ = SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
@@ -120,21 +128,24 @@ bool GameWindow::Draw(bool resting) {
   }
 
   // A change after a rest, such as a countdown's next second, is drawn smooth at once rather than twice.
-  const bool smooth = resting || strain_ < kMostStrain;
+  const bool smooth = edges_.Smooth(resting);
   const steady_clock::time_point start = steady_clock::now();
-  Present(smooth);
-  if (smooth) strain_ = std::max(0, strain_ + (steady_clock::now() - start > kSlowPicture ? 1 : -1));
+  const Duration drawing = Present(smooth);
+  edges_.Took(steady_clock::now() - start, drawing, smooth);
   return true;
 }
 
-void GameWindow::Present(bool smooth) {
+Duration GameWindow::Present(bool smooth) {
   Composer& composer = Composer::Instance();
+  const steady_clock::time_point start = steady_clock::now();
   picture_.Draw(renderer_, composer.list(), composer.atlas(), smooth);
+  const Duration drawing = steady_clock::now() - start;
   picture_.Present(Screen::Instance().origin());
   SDL_GL_SwapWindow(window_.handle());
   damaged_ = false;
   shown_smooth_ = smooth;
   ++pictures_shown_;
+  return drawing;
 }
 
 }  // namespace brim

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/desktop/edge_choice.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/kept_picture.h"
 #include "platform/desktop/renderer.h"
@@ -33,6 +34,16 @@ class GameWindow {
   // As minimising does; a window manager is not needed for it.
   void Hide();
   void Show();
+  // As dragging its edge does, in pixels.
+  void Resize(Vec2Int pixels);
+  Vec2Int PixelSize() const { return window_.PixelSize(); }
+
+  // The picture the window shows now, RGBA from the top left, and the same moment drawn whole, smooth or rough, as a
+  // window that keeps nothing from the frame before would draw it.
+  Bitmap Shown() const { return picture_.Read(); }
+  Bitmap DrawnWhole(bool smooth);
+  // Whether the last picture shown was drawn with smooth edges.
+  bool shown_smooth() const { return shown_smooth_; }
 
  private:
   void Handle(const SDL_Event& event, Engine& engine);
@@ -42,16 +53,17 @@ class GameWindow {
   Vec2 MouseToScreen(int x, int y) const;
   // False when there was nothing new to show.
   bool Draw(bool resting);
-  void Present(bool smooth);
+  // Answers how long drawing the picture took, before it was shown.
+  std::chrono::duration<double> Present(bool smooth);
 
   GlWindow window_;
   Renderer renderer_;
   KeptPicture picture_;
+  RenderTarget whole_;
   bool minimised_ = false;
   bool damaged_ = true;
   bool shown_smooth_ = true;
-  // Rises with every slow picture and falls with every quick one.
-  int strain_ = 0;
+  EdgeChoice edges_;
   int pictures_shown_ = 0;
   std::optional<std::chrono::steady_clock::time_point> frame_start_;
   std::chrono::steady_clock::time_point last_change_;

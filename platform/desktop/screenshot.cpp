@@ -34,8 +34,9 @@ Bitmap TakeScreenshot() {
   return darkroom.target.Read();
 }
 
-void SaveScreenshot(const std::filesystem::path& file) {
-  Bitmap picture = TakeScreenshot();
+void SaveScreenshot(const std::filesystem::path& file) { SavePicture(TakeScreenshot(), file); }
+
+void SavePicture(Bitmap picture, const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(picture.bytes.data(), picture.size.x, picture.size.y, 32, picture.size.x * 4,

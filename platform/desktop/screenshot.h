@@ -11,5 +11,7 @@ namespace brim {
 Bitmap TakeScreenshot();
 // As a PNG; its folder is made when missing.
 void SaveScreenshot(const std::filesystem::path& file);
+// An RGBA picture as a PNG.
+void SavePicture(Bitmap picture, const std::filesystem::path& file);
 
 }  // namespace brim
