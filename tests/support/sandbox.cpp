@@ -44,4 +44,9 @@ int LogWatch::TakeErrors(std::string_view text) { return static_cast<int>(std::e
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is unloaded, whatever its own globals point to looks like a leak.
 extern "C" int dlclose(void*) { return 0; }
+
+// The leak check at exit reads the thread-local blocks of loaded libraries that it has seen handed out; with the
+// software graphics driver's threads ending around it, one of those records can hold a range that is not memory, and
+// the check itself crashes. Not following those blocks avoids that; what they point to is the driver's own.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
