@@ -58,7 +58,7 @@ Difference Compare(const Bitmap& parts, const Bitmap& whole) {
   return difference;
 }
 
-enum class Journey { Level, Menu, DailyRewardsAfterAnAdvert, SoloRaceAfterItsGreeting };
+enum class Journey { Level, LevelPopUps, Menu, DailyRewardsAfterAnAdvert, SoloRaceAfterItsGreeting };
 
 struct Case {
   Journey journey;
@@ -74,6 +74,8 @@ std::string NameOf(Journey journey) {
   switch (journey) {
     case Journey::Level:
       return "Level";
+    case Journey::LevelPopUps:
+      return "LevelPopUps";
     case Journey::Menu:
       return "Menu";
     case Journey::DailyRewardsAfterAnAdvert:
@@ -202,6 +204,32 @@ class PartialDrawingTest : public LevelTest, public testing::WithParamInterface<
     AtRest("a level out of moves");
   }
 
+  // What a level opens over itself: a power-up's offer, the settings, the question before a retry, the store's sheet
+  // and its answer over the keep-playing screen, and the loss.
+  void PlayLevelPopUps() {
+    options().level_index = 19;
+    Open(". . . / . . .");
+    for (const char* screen : {"Hammer", "Settings", "Retry"}) {
+      Visit(screen);
+      AtRest(screen);
+      Visit("Close");
+    }
+    // On its last move a level pulses at its edges, which draws each picture whole.
+    Open(". . . / . . .", R"("Moves": 1)");
+    where_ = "out of moves";
+    Throw(1, "1");
+    RunFor(1.5);
+    AtRest("the keep-playing screen");
+    Visit("com.torvexa.brimtower.fail_offer/Buy");
+    AtRest("the store's sheet");
+    Visit("CancelPurchase");
+    AtRest("a purchase called off");
+    log_.TakeErrors("OnPurchaseFailedWithError");
+    Visit("PurchaseResult/Continue");
+    Visit("GiveUp");
+    AtRest("the level failed");
+  }
+
   void PlayMenu() {
     PlayerData player;
     player.level = 39;
@@ -297,6 +325,8 @@ TEST_P(PartialDrawingTest, EveryPictureDrawnInPartsIsThePictureDrawnWhole) {
   switch (GetParam().journey) {
     case Journey::Level:
       return PlayLevels();
+    case Journey::LevelPopUps:
+      return PlayLevelPopUps();
     case Journey::Menu:
       return PlayMenu();
     case Journey::DailyRewardsAfterAnAdvert:
@@ -316,12 +346,13 @@ std::vector<Case> Cases() {
   const Case sampled[] = {{Journey::Level, {540, 960}, false},
                           {Journey::Level, {600, 1380}, true},
                           {Journey::Level, {790, 1000}, false},
+                          {Journey::LevelPopUps, {702, 1248}, true},
                           {Journey::Menu, {540, 960}, false},
                           {Journey::DailyRewardsAfterAnAdvert, {702, 1248}, true},
                           {Journey::SoloRaceAfterItsGreeting, {702, 1248}, true}};
   std::vector<Case> cases;
-  for (const Journey journey :
-       {Journey::Level, Journey::Menu, Journey::DailyRewardsAfterAnAdvert, Journey::SoloRaceAfterItsGreeting}) {
+  for (const Journey journey : {Journey::Level, Journey::LevelPopUps, Journey::Menu, Journey::DailyRewardsAfterAnAdvert,
+                                Journey::SoloRaceAfterItsGreeting}) {
     for (const Vec2Int window : kWindows) {
       for (const bool strained : {false, true}) {
         const bool in_sample = std::ranges::any_of(sampled, [&](const Case& other) {
