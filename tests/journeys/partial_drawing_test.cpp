@@ -214,7 +214,7 @@ class PartialDrawingTest : public LevelTest, public testing::WithParamInterface<
       AtRest(screen);
       Visit("Close");
     }
-    // On its last move a level pulses at its edges, which draws each picture whole.
+    // With five moves or fewer left a level pulses at its edges, which draws each picture whole.
     Open(". . . / . . .", R"("Moves": 1)");
     where_ = "out of moves";
     Throw(1, "1");
