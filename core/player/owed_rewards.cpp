@@ -129,11 +129,13 @@ void OwedRewards::Drop(Id id) {
   if (std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; }) > 0) Store();
 }
 
-std::vector<OwedGrant> OwedRewards::CoinsInSteps(int amount, std::string_view item_type, ResourceFlowReason reason) {
-  const int step = amount / kCoinSteps;
-  std::vector<OwedGrant> steps(kCoinSteps, {.amount = step, .item_type = std::string(item_type), .reason = reason});
-  steps.back().amount = std::max(amount - step * (kCoinSteps - 1), 0);
-  return steps;
+std::vector<OwedGrant> OwedRewards::CoinsInSteps(int rewards_amount, std::string_view item_type,
+                                                 ResourceFlowReason reason) {
+  const int step = rewards_amount / kStepCount;
+  std::vector<OwedGrant> reward_amount_steps(kStepCount,
+                                             {.amount = step, .item_type = std::string(item_type), .reason = reason});
+  reward_amount_steps.back().amount = std::max(rewards_amount - step * (kStepCount - 1), 0);
+  return reward_amount_steps;
 }
 
 std::vector<OwedGrant> OwedRewards::Of(std::span<const RewardInfos> rewards, std::string_view item_type,

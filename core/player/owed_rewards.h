@@ -32,7 +32,7 @@ class OwedRewards : public Service<OwedRewards> {
   using Id = int;
   static constexpr std::string_view kFileName = "owed_rewards.json";
   // A level's coins land in this many steps.
-  static constexpr int kCoinSteps = 10;
+  static constexpr int kStepCount = 10;
 
   // Reads the entries, and pays every one that a start finds.
   void Init() override;
@@ -68,8 +68,8 @@ class OwedRewards : public Service<OwedRewards> {
   void PayRest(Id id);
   void PayEverything();
 
-  // `amount` coins in ten steps: nine of a tenth each (whole division), the last what remains, never below 0.
-  static std::vector<OwedGrant> CoinsInSteps(int amount, std::string_view item_type, ResourceFlowReason reason);
+  // `rewards_amount` coins in ten steps: nine of a tenth each (whole division), the last what remains, never below 0.
+  static std::vector<OwedGrant> CoinsInSteps(int rewards_amount, std::string_view item_type, ResourceFlowReason reason);
   // One grant a reward, in order.
   static std::vector<OwedGrant> Of(std::span<const RewardInfos> rewards, std::string_view item_type,
                                    ResourceFlowReason reason);

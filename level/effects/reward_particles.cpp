@@ -130,7 +130,7 @@ void LevelRewardParticleComponent::Play(Vec3 world_position, IPunchable& currenc
   Settle();
   reward_ = reward;
   GetParticleImage().particle_finished.Add([this] { LandNextStep(); });
-  FlyTo(currency_panel, world_position, OwedRewards::kCoinSteps);
+  FlyTo(currency_panel, world_position, OwedRewards::kStepCount);
 }
 
 void LevelRewardParticleComponent::LandNextStep() {

@@ -44,7 +44,7 @@ class OwedRewardsTest : public ServicesTest {
 };
 
 TEST_F(OwedRewardsTest, EachStepShrinksTheEntryWithTheBalanceAndAStartPaysTheRestOnce) {
-  for (int paid = 0; paid <= OwedRewards::kCoinSteps; ++paid) {
+  for (int paid = 0; paid <= OwedRewards::kStepCount; ++paid) {
     SCOPED_TRACE(fmt::format("killed after {} steps", paid));
     player().SetCurrency(100);
     player().Save();
@@ -60,8 +60,8 @@ TEST_F(OwedRewardsTest, EachStepShrinksTheEntryWithTheBalanceAndAStartPaysTheRes
     EXPECT_EQ(player().GetCurrency(), 125);
     // The start reports each step left as its own flow: after four, the 17 left as 2 + 2 + 2 + 2 + 2 + 7.
     std::vector<std::string> left;
-    for (int step = paid; step < OwedRewards::kCoinSteps; ++step) {
-      left.push_back(step + 1 < OwedRewards::kCoinSteps ? "end_of_level 2" : "end_of_level 7");
+    for (int step = paid; step < OwedRewards::kStepCount; ++step) {
+      left.push_back(step + 1 < OwedRewards::kStepCount ? "end_of_level 2" : "end_of_level 7");
     }
     EXPECT_EQ(flows_, left);
     EXPECT_FALSE(owed().IsOwed(id));
