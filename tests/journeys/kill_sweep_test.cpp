@@ -26,43 +26,71 @@ std::vector<int> KillFrames(int last) {
   return {frames.begin(), frames.end()};
 }
 
+// What the player held before the press and after a whole, unhurried run from it, with what the running game held as
+// the press went in, and how often that run changed the disk.
+struct Uninterrupted {
+  Holdings before;
+  Holdings live;
+  Holdings done;
+  int disk_changes = 0;
+};
+
+Uninterrupted PlayUninterrupted(KillSweep& sweep) {
+  const RewardPath& path = sweep.GetParam();
+  Uninterrupted run;
+  sweep.Reach();
+  run.before = sweep.Restarted();
+  sweep.Reach();
+  sweep.Press(1, run.live);
+  sweep.RunFor(path.seconds + kSettleSeconds);
+  run.disk_changes = sweep.DiskChanges();
+  sweep.Quit();
+  sweep.Start();
+  sweep.RunFor(kSettleSeconds);
+  run.done = sweep.Held();
+  return run;
+}
+
+// Whole, and not to be had a second time; or untouched, with the reward still to be had. `may_be_untouched` says
+// whether what came before the press may still stand for what the cut-short run held.
+bool IsWholeOrUntouched(KillSweep& sweep, const Uninterrupted& run, const Holdings& held, bool may_be_untouched) {
+  const RewardPath& path = sweep.GetParam();
+  const bool claimable = path.still_claimable && path.still_claimable(sweep);
+  const bool whole = held == run.done && !path.lasts_the_level && !claimable;
+  const bool untouched = held == run.before && may_be_untouched && (!path.still_claimable || claimable);
+  return whole || untouched;
+}
+
+void Report(std::string_view sweep, std::string_view path, int tried, const std::vector<int>& lost,
+            std::string_view moments) {
+  fmt::print("{}: {}: {} kill moments tried, {} lost{}\n", sweep, path, tried, lost.size(),
+             lost.empty() ? "" : fmt::format(" ({} {})", moments, fmt::join(lost, ", ")));
+}
+
 TEST_P(KillSweep, NothingIsLostToAKill) {
   const RewardPath& path = GetParam();
-  Reach();
-  const Holdings before = Restarted();
-  Reach();
-  Holdings live;
-  Press(1, live);
-  RunFor(path.seconds + kSettleSeconds);
-  Quit();
-  Start();
-  RunFor(kSettleSeconds);
-  const Holdings done = Held();
+  const Uninterrupted run = PlayUninterrupted(*this);
   if (!path.lasts_the_level) {
-    ASSERT_NE(before, done) << "the path earns nothing";
+    ASSERT_NE(run.before, run.done) << "the path earns nothing";
   }
 
   int tried = 0;
   std::vector<int> lost;
   for (const int frame : KillFrames(Frames())) {
+    Holdings live;
     Reach();
     Press(frame, live);
     const Holdings held = Restarted();
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
-    const bool claimable = path.still_claimable && path.still_claimable(*this);
-    // Whole, and not to be had a second time.
-    const bool whole = held == done && !path.lasts_the_level && !claimable;
-    const bool untouched = held == before && (path.trades || live == before) && (!path.still_claimable || claimable);
-    if (!whole && !untouched) {
+    if (!IsWholeOrUntouched(*this, run, held, path.trades || live == run.before)) {
       lost.push_back(frame);
       ADD_FAILURE() << "a kill at frame " << frame << " after the press, when the game held " << live << ", left "
-                    << held << "; before the press " << before << ", after it " << done;
+                    << held << "; before the press " << run.before << ", after it " << run.done;
     }
   }
-  fmt::print("kill sweep: {}: {} kill moments tried, {} lost{}\n", path.name, tried, lost.size(),
-             lost.empty() ? "" : fmt::format(" (frames {})", fmt::join(lost, ", ")));
+  Report("kill sweep", path.name, tried, lost, "frames");
 }
 
 // The changes of the disk at which the game dies: all of them, or the first few (the press's own commit), the middle
@@ -81,22 +109,14 @@ std::vector<int> DiskCuts(int changes) {
 
 TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
   const RewardPath& path = GetParam();
-  Reach();
-  const Holdings before = Restarted();
-  Reach();
-  Holdings live;
-  Press(1, live);
-  RunFor(path.seconds + kSettleSeconds);
-  const int changes = DiskChanges();
-  Quit();
-  Start();
-  RunFor(kSettleSeconds);
-  const Holdings done = Held();
+  const Uninterrupted run = PlayUninterrupted(*this);
+  const int changes = run.disk_changes;
   ASSERT_TRUE(changes > 0 || path.lasts_the_level) << "the press writes nothing";
 
   int tried = 0;
   std::vector<int> lost;
   for (const int cut : DiskCuts(changes)) {
+    Holdings live;
     CutDiskAt(cut);
     Reach();
     Press(1, live);
@@ -106,17 +126,13 @@ TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("change {}: {}\n", cut, held.Text());
     EXPECT_GE(held.coins, 0) << "at change " << cut;
-    const bool claimable = path.still_claimable && path.still_claimable(*this);
-    const bool whole = held == done && !path.lasts_the_level && !claimable;
-    const bool untouched = held == before && (!path.still_claimable || claimable);
-    if (!whole && !untouched) {
+    if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/true)) {
       lost.push_back(cut);
       ADD_FAILURE() << "a death at change " << cut << " of " << changes << " after the press left " << held
-                    << "; before the press " << before << ", after it " << done;
+                    << "; before the press " << run.before << ", after it " << run.done;
     }
   }
-  fmt::print("kill sweep at the disk: {}: {} kill moments tried, {} lost{}\n", path.name, tried, lost.size(),
-             lost.empty() ? "" : fmt::format(" (changes {})", fmt::join(lost, ", ")));
+  Report("kill sweep at the disk", path.name, tried, lost, "changes");
 }
 
 const RewardPath kPaths[] = {
