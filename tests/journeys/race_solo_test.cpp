@@ -265,6 +265,18 @@ TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart
 // What a player could run into when the stored records, the remote settings or the moment of a quit are unlucky.
 class RaceSoloMishaps : public RaceSoloJourney {
  protected:
+  // A running entry whose first chest, of 11 coins, is reached and not yet claimed.
+  void PrepareOneChest() {
+    PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
+                     "[1]");
+  }
+  // That entry's race screen, come to rest.
+  void OpenOneChest() {
+    PrepareOneChest();
+    StartInMenu(kUnlockingLevelIndex);
+    OpenRaceScreen();
+    RunFor(2);
+  }
   void OpenRaceScreen() {
     CloseEverything();
     Tap("RaceSolo/Open");
@@ -293,11 +305,7 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
 TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameEndsIsPaidAllTheSame) {
   for (const bool killed : {false, true}) {
     SCOPED_TRACE(killed ? "killed" : "closed");
-    PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                     "[1]");
-    StartInMenu(kUnlockingLevelIndex);
-    OpenRaceScreen();
-    RunFor(2);
+    OpenOneChest();
     const int coins = Coins();
     Tap("Checkpoint1/Claim");
     Step();
@@ -311,11 +319,7 @@ TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameEndsIsPaidAllTheSame) {
 }
 
 TEST_F(RaceSoloMishaps, AChestPaysAsItOpensAFewTenthsOfASecondAfterTheClaim) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                   "[1]");
-  StartInMenu(kUnlockingLevelIndex);
-  OpenRaceScreen();
-  RunFor(2);
+  OpenOneChest();
   const int coins = Coins();
   Tap("Checkpoint1/Claim");
   RunFor(0.3);
@@ -326,11 +330,7 @@ TEST_F(RaceSoloMishaps, AChestPaysAsItOpensAFewTenthsOfASecondAfterTheClaim) {
 }
 
 TEST_F(RaceSoloMishaps, AChestPopsItsRewardsAroundItself) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                   "[1]");
-  StartInMenu(kUnlockingLevelIndex);
-  OpenRaceScreen();
-  RunFor(2);
+  OpenOneChest();
   Tap("Checkpoint1/Claim");
   RunFor(0.8);
   UIRaceSoloCheckpoint& checkpoint = *screen<UIRaceSoloScreen>().checkpoints()[0];
@@ -357,8 +357,7 @@ TEST_F(RaceSoloMishaps, ClaimingOnlyChestsWithoutRewardsEndsWithoutTheRewardScre
 }
 
 TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                   "[1]");
+  PrepareOneChest();
   StartInMenu(kUnlockingLevelIndex);
   CloseEverything();
   race().SetHasOnboardingPopupBeenShown(false);
@@ -373,8 +372,7 @@ TEST_F(RaceSoloMishaps, AScreenChosenForAnEntryThatWasLeftDoesNotOpen) {
 }
 
 TEST_F(RaceSoloMishaps, AChestClaimedOverALevelPaysWithoutTheMenu) {
-  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                   "[1]");
+  PrepareOneChest();
   PlayerData player;
   player.level = kUnlockingLevelIndex;
   PrepareSave(player);
