@@ -67,12 +67,7 @@ void GameWindow::Resize(Vec2Int pixels) { SDL_SetWindowSize(window_.handle(), pi
 
 Bitmap GameWindow::DrawnWhole(bool smooth) {
   Composer& composer = Composer::Instance();
-  const Vec2Int size(Screen::Instance().size());
-  whole_.Bind(size, smooth);
-  renderer_.Draw(composer.list(), composer.atlas());
-  const PixelRect all{{0, 0}, size};
-  whole_.Resolve({&all, 1});
-  return whole_.Read();
+  return DrawWhole(renderer_, whole_, composer.list(), composer.atlas(), smooth);
 }
 
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {

@@ -24,4 +24,13 @@ void KeptPicture::Draw(Renderer& renderer, const DrawList& list, Atlas& atlas, b
   }
 }
 
+Bitmap DrawWhole(Renderer& renderer, RenderTarget& target, const DrawList& list, Atlas& atlas, bool smooth) {
+  const Vec2Int size(Screen::Instance().size());
+  target.Bind(size, smooth);
+  renderer.Draw(list, atlas);
+  const PixelRect all{{0, 0}, size};
+  target.Resolve({&all, 1});
+  return target.Read();
+}
+
 }  // namespace brim

@@ -29,4 +29,7 @@ class KeptPicture {
   std::span<const PixelRect> drawn_;
 };
 
+// The same list drawn whole into `target` at the Screen's size, as a kept picture is checked against; RGBA.
+Bitmap DrawWhole(Renderer& renderer, RenderTarget& target, const DrawList& list, Atlas& atlas, bool smooth);
+
 }  // namespace brim

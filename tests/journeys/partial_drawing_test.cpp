@@ -20,6 +20,7 @@
 #include "platform/desktop/edge_choice.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/kept_picture.h"
+#include "platform/draw/bitmap_difference.h"
 #include "platform/draw/composer.h"
 #include "platform/draw/screen.h"
 #include "platform/engine.h"
@@ -33,30 +34,6 @@ namespace {
 
 // As long as the window waits before it counts a picture as still.
 constexpr int kRestingFrames = 30;
-
-// What first differed in a picture drawn in parts.
-struct Difference {
-  int pixels = 0;
-  int worst = 0;
-  Vec2Int first{0};
-};
-
-Difference Compare(const Bitmap& parts, const Bitmap& whole) {
-  Difference difference;
-  for (std::size_t at = 0; at < whole.bytes.size(); at += 4) {
-    int worst = 0;
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-      worst = std::max(worst, std::abs(parts.bytes[at + channel] - whole.bytes[at + channel]));
-    }
-    if (worst == 0) continue;
-    if (difference.pixels++ == 0) {
-      const int pixel = static_cast<int>(at / 4);
-      difference.first = {pixel % whole.size.x, pixel / whole.size.x};
-    }
-    difference.worst = std::max(difference.worst, worst);
-  }
-  return difference;
-}
 
 enum class Journey { Level, LevelPopUps, Menu, DailyRewardsAfterAnAdvert, SoloRaceAfterItsGreeting };
 
@@ -147,12 +124,8 @@ class PartialDrawingTest : public LevelTest, public testing::WithParamInterface<
   // Compares the picture kept with the list drawn whole.
   void Check(bool smooth, std::string_view what) {
     Composer& composer = Composer::Instance();
-    const Vec2Int size(Screen::Instance().size());
-    whole_.Bind(size, smooth);
-    renderer_.Draw(composer.list(), composer.atlas());
-    const PixelRect all{{0, 0}, size};
-    whole_.Resolve({&all, 1});
-    const Difference difference = Compare(kept_.Read(), whole_.Read());
+    const BitmapDifference difference =
+        Compare(kept_.Read(), DrawWhole(renderer_, whole_, composer.list(), composer.atlas(), smooth));
     if (difference.pixels > 0 && ++frames_that_differ_ <= 3) {
       ADD_FAILURE() << fmt::format("in {} at {}: {} pixels differ, by up to {}, the first at {},{} from the top left",
                                    Scene::Instance().name(), what, difference.pixels, difference.worst,

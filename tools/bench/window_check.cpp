@@ -24,6 +24,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/screenshot.h"
+#include "platform/draw/bitmap_difference.h"
 #include "platform/draw/screen.h"
 #include "platform/storage/stored_settings.h"
 #include "races/solo/race_solo_manager.h"
@@ -71,34 +72,6 @@ class Load {
   std::vector<std::thread> threads_;
 };
 
-struct Difference {
-  int pixels = 0;
-  int worst = 0;
-  // Of the box round the pixels that differ, from the top left.
-  Vec2Int corner{0}, extent{0};
-};
-
-Difference Between(const Bitmap& shown, const Bitmap& whole) {
-  Difference difference;
-  if (shown.size != whole.size) return {whole.size.x * whole.size.y, 255, {0, 0}, whole.size};
-  Vec2Int low(whole.size), high(-1);
-  for (std::size_t at = 0; at < whole.bytes.size(); at += 4) {
-    int most = 0;
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-      most = std::max(most, std::abs(shown.bytes[at + channel] - whole.bytes[at + channel]));
-    }
-    if (most == 0) continue;
-    ++difference.pixels;
-    difference.worst = std::max(difference.worst, most);
-    const int pixel = static_cast<int>(at / 4);
-    const Vec2Int point(pixel % whole.size.x, pixel / whole.size.x);
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  if (difference.pixels > 0) difference.corner = low, difference.extent = high - low + 1;
-  return difference;
-}
-
 class WindowCheck {
  public:
   explicit WindowCheck(std::optional<Vec2Int> size) {
@@ -132,7 +105,7 @@ class WindowCheck {
     }
     ++moments_;
     const Bitmap shown = window_.Shown();
-    const Difference difference = Between(shown, window_.DrawnWhole(true));
+    const BitmapDifference difference = brim::Compare(shown, window_.DrawnWhole(true));
     if (difference.pixels == 0) {
       fmt::print("{}x{}, {}: the same\n", size_.x, size_.y, moment);
       return;
@@ -140,7 +113,7 @@ class WindowCheck {
     ++differ_;
     std::string why = "the window drew it smooth";
     if (!window_.shown_smooth()) {
-      const Difference rough = Between(shown, window_.DrawnWhole(false));
+      const BitmapDifference rough = brim::Compare(shown, window_.DrawnWhole(false));
       why = rough.pixels == 0
                 ? "the window drew it rough, and it is the whole rough picture"
                 : fmt::format("the window drew it rough, and {} pixels differ from the whole rough picture",
@@ -176,13 +149,18 @@ class WindowCheck {
     }
   }
 
+  // A player at that level with a few coins.
+  static void PrepareReturningPlayer(Driver& driver, int level) {
+    PlayerData player;
+    player.level = level;
+    player.currency = 100;
+    driver.PrepareSave(player);
+  }
+
   void DailyRewardsAfterAnAdvert() {
     Run run(*this);
     run.driver.SetClock(DateTime::Utc(2025, 3, 5, 10));
-    PlayerData player;
-    player.level = 5;
-    player.currency = 100;
-    run.driver.PrepareSave(player);
+    PrepareReturningPlayer(run.driver, 5);
     run.driver.SetRemote("daily_rewards_level_appearance", "1");
     run.driver.Start();
     CloseGreetings(run.driver);
@@ -198,10 +176,7 @@ class WindowCheck {
   void SoloRaceAfterItsGreeting(bool load) {
     Run run(*this);
     run.driver.SetClock(DateTime::Utc(2025, 3, 3, 9));
-    PlayerData player;
-    player.level = 29;
-    player.currency = 100;
-    run.driver.PrepareSave(player);
+    PrepareReturningPlayer(run.driver, 29);
     run.driver.Start();
     OverlayUIManager& overlays = *OverlayUIManager::Instance();
     run.driver.RunUntil(
