@@ -54,6 +54,7 @@ void Engine::Step(double real_seconds) {
   scene_->LateUpdate();
   scheduler_->FreeEnded();
   scene_->FreeDestroyed();
+  folder.committing();
   StoredSettings::Instance().Flush();
   folder.CommitAtFrameEnd();
 }
@@ -73,6 +74,7 @@ void Engine::Quit() {
   SetFocus(false);
   SetPaused(true);
   scene_->NotifyQuit();
+  folder.committing();
   StoredSettings::Instance().Flush();
   folder.Commit();
 }

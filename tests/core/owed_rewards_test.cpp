@@ -5,6 +5,7 @@
 #include "platform/services/local/local_analytics.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
+#include "tests/support/cuttable_disk.h"
 #include "tests/support/services_test.h"
 
 namespace brim {
@@ -105,6 +106,24 @@ TEST_F(OwedRewardsTest, APurchaseUnderWayOutlivesAKillUnpaidUntilTheShopSettlesI
   owed().Drop(owed().FindAwaitedPurchase("pack"));
   KillAndStart();
   EXPECT_THAT(owed().AwaitedPurchases(), IsEmpty());
+}
+
+TEST_F(OwedRewardsTest, AStartPaysEverythingOwedInOneCommitWhateverItsSize) {
+  const auto disk = std::make_shared<CuttableDisk>();
+  config_.file_system = disk;
+  std::vector<int> changes;
+  for (const int entries : {1, 100}) {
+    SCOPED_TRACE(fmt::format("{} owed", entries));
+    for (int entry = 0; entry < entries; ++entry) owed().Owe({{.amount = 1, .item_type = "end_of_level"}});
+    disk->Arm(std::nullopt);
+    KillAndStart();
+    changes.push_back(disk->changes());
+    EXPECT_EQ(player().GetCurrency(), 100 + entries);
+    EXPECT_EQ(flows_, std::vector<std::string>(entries, "end_of_level 1"));
+    player().SetCurrency(100);
+    player().Save();
+  }
+  EXPECT_EQ(changes[0], changes[1]) << "files replaced by a start with one reward owed and with a hundred";
 }
 
 // Each holds something that the game never writes. The entry's grant is sound unless the case says otherwise.
