@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
@@ -53,7 +54,10 @@ void OwedRewards::Init() {
     }
     const JsonReader last_id = json["LastId"];
     last_id.Expect(last_id.exists() || largest_id == 0, "the last id given");
-    last_id_ = last_id.exists() ? last_id.IntBetween(largest_id, kLargestId) : 0;
+    const Id last = last_id.exists() ? last_id.IntBetween(largest_id, kLargestId) : 0;
+    // What the game could not write back whole it must not take on: every later write of it would be refused.
+    json.Expect(RecordText(entries, last).size() <= DataFolder::kLargestFile, "a record that the game can write back");
+    last_id_ = last;
     entries_ = std::move(entries);
   });
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) places_.emplace(entry->id, entry);
@@ -237,12 +241,15 @@ void OwedRewards::Store() {
   InOneCommit([] {});
 }
 
+std::string OwedRewards::RecordText(const std::list<Entry>& entries, Id last_id) {
+  Json stored = Json::Array();
+  for (const Entry& entry : entries) stored.Push(EntryJson(entry));
+  return Json::Object().Set("LastId", last_id).Set("Entries", std::move(stored)).Dump();
+}
+
 void OwedRewards::Flush() {
   if (!is_changed_) return;
-  Json entries = Json::Array();
-  for (const Entry& entry : entries_) entries.Push(EntryJson(entry));
-  is_changed_ =
-      !DataFolder::Instance().Write(kFileName, Json::Object().Set("LastId", last_id_).Set("Entries", entries).Dump());
+  is_changed_ = !DataFolder::Instance().Write(kFileName, RecordText(entries_, last_id_));
   PlayerService::Instance()->Save();
 }
 

@@ -102,6 +102,7 @@ class OwedRewards : public Service<OwedRewards> {
   // An entry as the file holds it; a JsonError for what the game never writes.
   static Entry EntryFrom(const JsonReader& json);
   static Json EntryJson(const Entry& entry);
+  static std::string RecordText(const std::list<Entry>& entries, Id last_id);
   Id NextId();
   void Add(Entry entry);
   // False when no entry has the id.

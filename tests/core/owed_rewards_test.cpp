@@ -186,6 +186,18 @@ TEST_F(OwedRewardsTest, ADamagedRecordIsSetAsideWholeAndNamedAndTheRestOfTheSave
   }
 }
 
+// 200,000 grants take 9.4 MB as written by hand, but more than the largest file once written with their names: no
+// payment could ever be recorded, so the record is set aside as it came, before anything in it is paid.
+TEST_F(OwedRewardsTest, ARecordTooLargeToWriteBackIsSetAsideAsItCame) {
+  const std::vector<std::string> grants(200'000, R"({"Type":1,"Amount":1,"ItemType":"","Reason":0})");
+  const std::string text = RecordOf("1", fmt::format(R"({{"Id":1,"Grants":[{}]}})", fmt::join(grants, ",")));
+  WritePlayerFile(OwedRewards::kFileName, text);
+  KillAndStart();
+  EXPECT_EQ(log_.TakeErrors("a record that the game can write back"), 1);
+  EXPECT_EQ(ReadPlayerFile("owed_rewards.json.damaged"), text);
+  EXPECT_THAT(flows_, IsEmpty());
+}
+
 TEST_F(OwedRewardsTest, AtTheLargestIdTheNextEntryTakesTheLowestFreeIdAndTheRecordStaysSound) {
   WritePlayerFile(OwedRewards::kFileName,
                   R"({"LastId": 2147483647, "Entries": [{"Id": 1, "AwaitedPurchase": "pack", "Grants": []}]})");
