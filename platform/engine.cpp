@@ -54,7 +54,6 @@ void Engine::Step(double real_seconds) {
   scene_->LateUpdate();
   scheduler_->FreeEnded();
   scene_->FreeDestroyed();
-  folder.committing();
   StoredSettings::Instance().Flush();
   folder.CommitAtFrameEnd();
 }
@@ -74,7 +73,6 @@ void Engine::Quit() {
   SetFocus(false);
   SetPaused(true);
   scene_->NotifyQuit();
-  folder.committing();
   StoredSettings::Instance().Flush();
   folder.Commit();
 }

@@ -231,8 +231,6 @@ void OwedRewards::InOneCommit(const Action& change) {
   if (folder.IsCollecting()) return change();
   folder.BeginCommit();
   change();
-  // As a frame ends: this record, and what else waits for the commit, such as the payments' analytics lines.
-  folder.committing();
   folder.Commit();
 }
 

@@ -110,10 +110,10 @@ class OwedRewards : public Service<OwedRewards> {
   Entry* Find(Id id);
   const Entry* Find(Id id) const;
   void Pay(const OwedGrant& grant);
-  // Runs `change` with all it writes in one commit: the frame's, or outside a frame one of its own, which like a
-  // frame's also holds the record that the change leaves.
+  // Runs `change` with all it writes in one commit: the frame's, or outside a frame one of its own, which like every
+  // commit also holds the record that the change leaves (DataFolder::committing).
   void InOneCommit(const Action& change);
-  // Marks the record changed. Within a frame it is written once, as the frame commits; outside one, at once.
+  // Marks the record changed. It is written once, as the next commit begins: the frame's, or outside a frame at once.
   void Store();
   // The entries and the player's record, into the commit, if the entries changed.
   void Flush();

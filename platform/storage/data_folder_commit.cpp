@@ -21,6 +21,9 @@ bool IsPlainName(std::string_view name) {
 }  // namespace
 
 bool DataFolder::Commit() {
+  // Whoever commits, the records that write themselves once a commit join this one, and only join it.
+  is_collecting_ = true;
+  committing();
   is_collecting_ = false;
   if (pending_.empty()) return true;
   // One file needs no journal: its rename is the one step that decides.

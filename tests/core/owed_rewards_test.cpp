@@ -126,6 +126,19 @@ TEST_F(OwedRewardsTest, AStartPaysEverythingOwedInOneCommitWhateverItsSize) {
   EXPECT_EQ(changes[0], changes[1]) << "files replaced by a start with one reward owed and with a hundred";
 }
 
+// A purchase's grants, say, must be on the disk before the store hears that they are: a commit made within a frame
+// holds the record as it stands, and the frame's own commit after it the rest.
+TEST_F(OwedRewardsTest, ACommitMadeWithinAFrameHoldsTheRecordAsItStands) {
+  DataFolder::Instance().BeginCommit();
+  const OwedRewards::Id id = owed().Owe({{.amount = 5, .item_type = "shop"}, {.amount = 7, .item_type = "shop"}});
+  ASSERT_TRUE(DataFolder::Instance().Commit());
+  DataFolder::Instance().BeginCommit();
+  owed().PayNext(id);
+  KillAndStart();
+  EXPECT_EQ(player().GetCurrency(), 112);
+  EXPECT_THAT(flows_, ElementsAre("shop 5", "shop 7"));
+}
+
 // Each holds something that the game never writes. The entry's grant is sound unless the case says otherwise.
 constexpr std::string_view kCoins25 =
     R"({"Type": "Coins", "Amount": 25, "ItemType": "end_of_level", "Reason": "Progression"})";
