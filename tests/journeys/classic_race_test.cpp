@@ -288,12 +288,7 @@ TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace
 // A claim of a place whose rewards list is empty shows no empty reward screen, and leaves the race at once.
 TEST_F(ClassicRaceJourney, AClaimOfNothingLeavesAtOnce) {
   SetRemote("coins_race_difficulty_and_rewards", R"({"RewardsByDifficulty": [{"RewardsByRank": [{}, {}, {}]}]})");
-  Join();
-  Tap("ClassicRaceProgression/Close");
-  CloseEverything();
-  Win();
-  Win();
-  WaitFor<UIClassicRaceProgressionScreen>("the won race");
+  WinTheRace();
   const int coins = Coins();
   Tap("Track1/Claim");
   RunFor(2);
