@@ -1,6 +1,8 @@
 #include "core/player/owed_rewards.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
@@ -26,7 +28,7 @@ Json ToJson(const OwedGrant& grant) {
 OwedGrant GrantFrom(const JsonReader& json) {
   json.ExpectOnly({"Type", "Amount", "ItemType", "ItemId", "Reason"});
   return {.type = json["Type"].Enum<RewardType>(kRewardTypeNames),
-          .amount = json["Amount"].Int(),
+          .amount = json["Amount"].IntBetween(0, OwedRewards::kLargestAmount),
           .item_type = json["ItemType"].String(),
           .item_id = json["ItemId"].String(""),
           .reason = json["Reason"].Enum<ResourceFlowReason>(kReasonNames)};
@@ -34,17 +36,23 @@ OwedGrant GrantFrom(const JsonReader& json) {
 
 }  // namespace
 
+// Read as strictly as the player's record: what the game would never have written is damage, and the whole file is set
+// aside before anything in it is paid, since a part of it cannot be trusted to be the rest of what was owed.
 void OwedRewards::Init() {
   DataFolder::Instance().ReadJson(kFileName, [this](const JsonReader& json) {
     json.ExpectOnly({"LastId", "Entries"});
     std::vector<Entry> entries;
-    for (const JsonReader& entry : json["Entries"].Items()) {
-      entry.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
-      std::vector<OwedGrant> grants;
-      for (const JsonReader& grant : entry["Grants"].Items()) grants.push_back(GrantFrom(grant));
-      entries.push_back({entry["Id"].Int(), std::move(grants), entry["AwaitedPurchase"].String("")});
+    std::unordered_set<Id> ids;
+    Id largest_id = 0;
+    for (const JsonReader& item : json["Entries"].Items()) {
+      Entry entry = EntryFrom(item);
+      item["Id"].Expect(ids.insert(entry.id).second, "an id that no other entry has");
+      largest_id = std::max(largest_id, entry.id);
+      entries.push_back(std::move(entry));
     }
-    last_id_ = json["LastId"].Int(0);
+    const JsonReader last_id = json["LastId"];
+    last_id.Expect(last_id.exists() || largest_id == 0, "the last id given");
+    last_id_ = last_id.exists() ? last_id.IntBetween(largest_id, kLargestId) : 0;
     entries_ = std::move(entries);
   });
   if (entries_.empty()) return;
@@ -54,9 +62,10 @@ void OwedRewards::Init() {
 
 OwedRewards::Id OwedRewards::Owe(std::vector<OwedGrant> grants) {
   if (grants.empty()) return 0;
-  entries_.push_back({++last_id_, std::move(grants)});
+  const Id id = NextId();
+  entries_.push_back({id, std::move(grants)});
   Store();
-  return last_id_;
+  return id;
 }
 
 void OwedRewards::Replace(Id id, std::vector<OwedGrant> grants) {
@@ -75,11 +84,11 @@ std::span<const OwedGrant> OwedRewards::Left(Id id) const {
 }
 
 int OwedRewards::Owed(RewardType type) const {
-  int owed = 0;
+  std::int64_t owed = 0;
   for (const Entry& entry : entries_) {
     for (const OwedGrant& grant : entry.grants) owed += grant.type == type ? grant.amount : 0;
   }
-  return owed;
+  return SaturateToInt(owed);
 }
 
 bool OwedRewards::PayNext(Id id) {
@@ -107,9 +116,10 @@ void OwedRewards::PayEverything() {
 }
 
 OwedRewards::Id OwedRewards::AwaitPurchase(std::string_view product_id) {
-  entries_.push_back({++last_id_, {}, std::string(product_id)});
+  const Id id = NextId();
+  entries_.push_back({id, {}, std::string(product_id)});
   Store();
-  return last_id_;
+  return id;
 }
 
 OwedRewards::Id OwedRewards::FindAwaitedPurchase(std::string_view product_id) const {
@@ -148,6 +158,24 @@ std::vector<OwedGrant> OwedRewards::Of(std::span<const RewardInfos> rewards, std
                       .reason = reason});
   }
   return grants;
+}
+
+OwedRewards::Entry OwedRewards::EntryFrom(const JsonReader& json) {
+  json.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
+  Entry entry{.id = json["Id"].IntBetween(1, kLargestId),
+              .grants = json["Grants"].List(&GrantFrom),
+              .awaited_purchase = json["AwaitedPurchase"].String("")};
+  json.Expect(entry.grants.empty() != entry.awaited_purchase.empty(), "grants owed, or a purchase awaited with none");
+  return entry;
+}
+
+// Ids count up from 1. Once the count is at the largest it stays there, and each new entry takes the lowest id that no
+// entry holds: no two entries share an id, and the count never overflows.
+OwedRewards::Id OwedRewards::NextId() {
+  if (last_id_ < kLargestId) return ++last_id_;
+  Id id = 1;
+  while (Find(id)) ++id;
+  return id;
 }
 
 OwedRewards::Entry* OwedRewards::Find(Id id) {

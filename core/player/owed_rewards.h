@@ -4,6 +4,7 @@
 // same commit as the balance. A start pays whatever is still owed, once, before the first screen. Screens only show.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "platform/services/resource_flow.h"
 
 namespace brim {
+
+class JsonReader;
 
 struct OwedGrant {
   RewardType type = RewardType::Coins;
@@ -33,6 +36,9 @@ class OwedRewards : public Service<OwedRewards> {
   static constexpr std::string_view kFileName = "owed_rewards.json";
   // A level's coins land in this many steps.
   static constexpr int kStepCount = 10;
+  // A grant gives no more than a balance holds: balances stop at the largest int.
+  static constexpr int kLargestAmount = std::numeric_limits<int>::max();
+  static constexpr Id kLargestId = std::numeric_limits<Id>::max();
 
   // Reads the entries, and pays every one that a start finds.
   void Init() override;
@@ -82,6 +88,9 @@ class OwedRewards : public Service<OwedRewards> {
     std::string awaited_purchase;
   };
 
+  // An entry as the file holds it; a JsonError for what the game never writes.
+  static Entry EntryFrom(const JsonReader& json);
+  Id NextId();
   Entry* Find(Id id);
   const Entry* Find(Id id) const;
   void Pay(const OwedGrant& grant);

@@ -11,6 +11,7 @@ namespace brim {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 class OwedRewardsTest : public ServicesTest {
@@ -106,12 +107,77 @@ TEST_F(OwedRewardsTest, APurchaseUnderWayOutlivesAKillUnpaidUntilTheShopSettlesI
   EXPECT_THAT(owed().AwaitedPurchases(), IsEmpty());
 }
 
-TEST_F(OwedRewardsTest, ADamagedRecordOfWhatIsOwedIsSetAsideAndTheGameGoesOn) {
-  WritePlayerFile(OwedRewards::kFileName, R"({"LastId": 3, "Entries": [{"Id": 3, "Grants": [{"Type": "Gold"}]}]})");
+// Each holds something that the game never writes. The entry's grant is sound unless the case says otherwise.
+constexpr std::string_view kCoins25 =
+    R"({"Type": "Coins", "Amount": 25, "ItemType": "end_of_level", "Reason": "Progression"})";
+
+struct DamagedRecord {
+  std::string name;
+  std::string text;
+};
+
+std::string RecordOf(std::string_view last_id, std::string_view entries) {
+  return fmt::format(R"({{"LastId": {}, "Entries": [{}]}})", last_id, entries);
+}
+
+std::string EntryOf(int id, std::string_view grant) {
+  return fmt::format(R"({{"Id": {}, "Grants": [{}]}})", id, grant);
+}
+
+TEST_F(OwedRewardsTest, ADamagedRecordIsSetAsideWholeAndNamedAndTheRestOfTheSaveIsKept) {
+  const std::string two_of_one_id = fmt::format("{}, {}", EntryOf(1, kCoins25), EntryOf(1, kCoins25));
+  const DamagedRecord cases[] = {
+      {"an unknown type", RecordOf("1", EntryOf(1, R"({"Type": "Gold", "Amount": 5, "ItemType": "x", "Reason": 0})"))},
+      {"a negative amount of coins",
+       RecordOf("1", EntryOf(1, R"({"Type": "Coins", "Amount": -500, "ItemType": "x", "Reason": "Other"})"))},
+      {"a negative amount of lives",
+       RecordOf("1", EntryOf(1, R"({"Type": "Heart", "Amount": -3, "ItemType": "x", "Reason": "Other"})"))},
+      {"an amount that is not whole",
+       RecordOf("1", EntryOf(1, R"({"Type": "Coins", "Amount": 2.5, "ItemType": "x", "Reason": "Other"})"))},
+      {"an amount beyond any balance",
+       RecordOf("1", EntryOf(1, R"({"Type": "Coins", "Amount": 2147483648, "ItemType": "x", "Reason": "Other"})"))},
+      {"two entries of one id", RecordOf("1", two_of_one_id)},
+      {"an id of 0", RecordOf("1", EntryOf(0, kCoins25))},
+      {"a last id below the largest id", RecordOf("1", EntryOf(2, kCoins25))},
+      {"a negative last id", RecordOf("-1", "")},
+      {"no last id beside an entry", fmt::format(R"({{"Entries": [{}]}})", EntryOf(1, kCoins25))},
+      {"an awaited purchase with grants",
+       RecordOf("1", fmt::format(R"({{"Id": 1, "AwaitedPurchase": "pack", "Grants": [{}]}})", kCoins25))},
+      {"an entry that owes nothing", RecordOf("1", R"({"Id": 1, "Grants": []})")},
+  };
+  for (const DamagedRecord& damaged : cases) {
+    SCOPED_TRACE(damaged.name);
+    player().SetCurrency(100);
+    player().Save();
+    WritePlayerFile(OwedRewards::kFileName, damaged.text);
+    KillAndStart();
+    EXPECT_EQ(player().GetCurrency(), 100);
+    EXPECT_EQ(player().GetLives(), 5);
+    EXPECT_THAT(flows_, IsEmpty());
+    EXPECT_EQ(log_.TakeErrors("set aside"), 1);
+    EXPECT_THAT(DataFolder::Instance().set_aside(),
+                ElementsAre(Field(&DataFolder::SetAsideFile::name, std::string(OwedRewards::kFileName))));
+    // The ids start again after the damage, and the next reward is owed and paid like any other.
+    const OwedRewards::Id id = owed().Owe({{.amount = 5, .item_type = "end_of_level"}});
+    EXPECT_NE(id, 0);
+    KillAndStart();
+    EXPECT_EQ(player().GetCurrency(), 105);
+    EXPECT_THAT(DataFolder::Instance().set_aside(), IsEmpty());
+    std::filesystem::remove(folder_.path() / "owed_rewards.json.damaged");
+  }
+}
+
+TEST_F(OwedRewardsTest, AtTheLargestIdTheNextEntryTakesTheLowestFreeIdAndTheRecordStaysSound) {
+  WritePlayerFile(OwedRewards::kFileName,
+                  R"({"LastId": 2147483647, "Entries": [{"Id": 1, "AwaitedPurchase": "pack", "Grants": []}]})");
   KillAndStart();
-  EXPECT_EQ(player().GetCurrency(), 100);
-  EXPECT_EQ(log_.TakeErrors("set aside"), 1);
-  EXPECT_FALSE(ReadPlayerFile("owed_rewards.json.damaged").empty());
+  const OwedRewards::Id id = owed().Owe({{.amount = 5, .item_type = "end_of_level"}});
+  EXPECT_EQ(id, 2);
+  EXPECT_EQ(owed().Owe({{.amount = 7, .item_type = "end_of_level"}}), 3);
+  KillAndStart();
+  EXPECT_THAT(DataFolder::Instance().set_aside(), IsEmpty());
+  EXPECT_EQ(player().GetCurrency(), 112);
+  EXPECT_EQ(owed().FindAwaitedPurchase("pack"), 1);
 }
 
 }  // namespace
