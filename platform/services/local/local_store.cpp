@@ -1,5 +1,7 @@
 // A store that charges nothing. It sells what data/store/products.json lists and remembers, in the data folder, the
 // products that stay owned.
+#include "platform/services/local/local_store.h"
+
 #include <algorithm>
 
 #include "platform/base/ordered_set.h"
@@ -17,7 +19,6 @@ namespace {
 using ErrorKind = PurchaseError::Kind;
 
 constexpr std::string_view kProductsFile = "store/products.json";
-constexpr std::string_view kOwnedFile = "store_purchases.json";
 constexpr std::string_view kKindNames[] = {"Consumable", "NonConsumable", "Subscription", "Other"};
 
 Store::Products LoadProducts() {
@@ -44,7 +45,8 @@ bool StaysOwned(const StoreProduct& product) {
 class LocalStore final : public Store {
  public:
   LocalStore() {
-    DataFolder::Instance().ReadJson(kOwnedFile, [this](const JsonReader& json) { owned_ = json["owned"].Strings(); });
+    DataFolder::Instance().ReadJson(kLocalStoreFile,
+                                    [this](const JsonReader& json) { owned_ = json["owned"].Strings(); });
     for (StoreProduct& product : products_) {
       product.is_purchase_active = StaysOwned(product) && std::ranges::count(owned_, product.id) > 0;
     }
@@ -107,7 +109,7 @@ class LocalStore final : public Store {
 
   bool RecordOwned(StoreProduct& product) {
     const Json file = Json::Object().Set("owned", Json::ArrayOf(owned_).Push(product.id));
-    if (!DataFolder::Instance().Write(kOwnedFile, file.Dump())) return false;
+    if (!DataFolder::Instance().Write(kLocalStoreFile, file.Dump())) return false;
     owned_.push_back(product.id);
     product.is_purchase_active = true;
     return true;
