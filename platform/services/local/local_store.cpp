@@ -19,6 +19,7 @@ namespace {
 using ErrorKind = PurchaseError::Kind;
 
 constexpr std::string_view kProductsFile = "store/products.json";
+constexpr std::string_view kOwnedFile = kLocalStoreFile;
 constexpr std::string_view kKindNames[] = {"Consumable", "NonConsumable", "Subscription", "Other"};
 
 Store::Products LoadProducts() {
@@ -45,8 +46,7 @@ bool StaysOwned(const StoreProduct& product) {
 class LocalStore final : public Store {
  public:
   LocalStore() {
-    DataFolder::Instance().ReadJson(kLocalStoreFile,
-                                    [this](const JsonReader& json) { owned_ = json["owned"].Strings(); });
+    DataFolder::Instance().ReadJson(kOwnedFile, [this](const JsonReader& json) { owned_ = json["owned"].Strings(); });
     for (StoreProduct& product : products_) {
       product.is_purchase_active = StaysOwned(product) && std::ranges::count(owned_, product.id) > 0;
     }
@@ -109,7 +109,7 @@ class LocalStore final : public Store {
 
   bool RecordOwned(StoreProduct& product) {
     const Json file = Json::Object().Set("owned", Json::ArrayOf(owned_).Push(product.id));
-    if (!DataFolder::Instance().Write(kLocalStoreFile, file.Dump())) return false;
+    if (!DataFolder::Instance().Write(kOwnedFile, file.Dump())) return false;
     owned_.push_back(product.id);
     product.is_purchase_active = true;
     return true;
