@@ -1,3 +1,8 @@
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/store.h"
@@ -24,6 +29,29 @@ TEST_F(LocalServicesTest, TheSettingsFileAppliesWholeOrNotAtAll) {
   Restart();
   EXPECT_TRUE(ServiceSettings::Instance().online);
   EXPECT_EQ(log_.TakeErrors("services.json: store.fails"), 1);
+}
+
+// The file is the player's own to correct, so it stays where it is; but the log says why it was not read.
+TEST_F(LocalServicesTest, ASettingsFileThatIsNoFileOfItsOwnIsNamedInTheLog) {
+  const std::filesystem::path place = DataFolder::Instance().path() / "services.json";
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path outside = elsewhere.path() / "services.json";
+  std::ofstream(outside) << R"({"online": false})";
+  const std::pair<std::string_view, std::function<void()>> cases[] = {
+      {"a link", [&] { std::filesystem::create_symlink(outside, place); }},
+      {"a hard link", [&] { std::filesystem::create_hard_link(outside, place); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }},
+      {"a folder", [&] { std::filesystem::create_directory(place); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    Restart();
+    EXPECT_TRUE(ServiceSettings::Instance().online);
+    EXPECT_EQ(log_.TakeErrors("services.json is not a file of its own. The file is ignored."), 1);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(place)));
+    std::filesystem::remove(place);
+  }
 }
 
 TEST_F(LocalServicesTest, TheAnalyticsFileStaysBounded) {

@@ -1,5 +1,7 @@
 // A store that charges nothing. It sells what data/store/products.json lists and remembers, in the data folder, the
 // products that stay owned.
+#include "platform/services/local/local_store.h"
+
 #include <algorithm>
 
 #include "platform/base/ordered_set.h"
@@ -17,7 +19,7 @@ namespace {
 using ErrorKind = PurchaseError::Kind;
 
 constexpr std::string_view kProductsFile = "store/products.json";
-constexpr std::string_view kOwnedFile = "store_purchases.json";
+constexpr std::string_view kOwnedFile = kLocalStoreFile;
 constexpr std::string_view kKindNames[] = {"Consumable", "NonConsumable", "Subscription", "Other"};
 
 Store::Products LoadProducts() {
