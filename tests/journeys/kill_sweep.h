@@ -81,7 +81,12 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
   using LevelTest::Open, LevelTest::Throw, RaceJourney::CloseEverything, RaceJourney::PrepareSoloEntry,
       RaceJourney::WaitFor, RaceJourney::Win;
 
-  KillSweep() { config().file_system = disk_; }
+  KillSweep() {
+    config().file_system = disk_;
+    answers_ = launched.Subscribe([this] {
+      paid_ = Store::Instance().purchase_succeeded.Subscribe([this](auto&&...) { was_answered_paid_ = true; });
+    });
+  }
 
   static PlayerService& player() { return *PlayerService::Instance(); }
 
@@ -107,6 +112,7 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
   void Reach() {
     if (IsRunning()) Kill();
     disk_->Heal();
+    was_answered_paid_ = false;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove_all(entry);
     SetClock(DateTime::Utc(2025, 3, 3, 9));
     GetParam().prepare(*this);
@@ -199,6 +205,9 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     return DailyPanel().slots()[static_cast<std::size_t>(number - 1)]->State() == state;
   }
 
+  // Whether the store answered, in the run cut short, that it was paid: then the purchase must be whole after a restart.
+  bool WasAnsweredPaid() const { return was_answered_paid_; }
+
   // The file replacements and removals since the press.
   int DiskChanges() const { return disk_->changes(); }
   // The next press dies at that change of the disk.
@@ -206,6 +215,9 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
 
  private:
   Subscription adverts_;
+  Subscription answers_;
+  Subscription paid_;
+  bool was_answered_paid_ = false;
   std::shared_ptr<CuttableDisk> disk_ = std::make_shared<CuttableDisk>();
   std::optional<int> cut_;
 };

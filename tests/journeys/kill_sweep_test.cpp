@@ -80,11 +80,12 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
     Holdings live;
     Reach();
     Press(frame, live);
+    const bool was_paid = WasAnsweredPaid();
     const Holdings held = Restarted();
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
-    if (!IsWholeOrUntouched(*this, run, held, path.trades || live == run.before)) {
+    if (!IsWholeOrUntouched(*this, run, held, (path.trades || live == run.before) && !was_paid)) {
       lost.push_back(frame);
       ADD_FAILURE() << "a kill at frame " << frame << " after the press, when the game held " << live << ", left "
                     << held << "; before the press " << run.before << ", after it " << run.done;
@@ -122,11 +123,12 @@ TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
     Press(1, live);
     RunFor(path.seconds + kSettleSeconds);
     CutDiskAt(std::nullopt);
+    const bool was_paid = WasAnsweredPaid();
     const Holdings held = Restarted();
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("change {}: {}\n", cut, held.Text());
     EXPECT_GE(held.coins, 0) << "at change " << cut;
-    if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/true)) {
+    if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/!was_paid)) {
       lost.push_back(cut);
       ADD_FAILURE() << "a death at change " << cut << " of " << changes << " after the press left " << held
                     << "; before the press " << run.before << ", after it " << run.done;
@@ -249,6 +251,55 @@ const RewardPath kPaths[] = {
            t.Tap("com.torvexa.brimtower.small_bundle/Buy");
          },
      // Coins, power-ups and an hour of unlimited lives.
+     .tap = "ConfirmPurchase"},
+    {.name = "RoyalBundle",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           t.Tap("ShopTab");
+           t.RunFor(0.5);
+           t.ScrollTo("com.torvexa.brimtower.royal_bundle/Buy");
+           t.Tap("com.torvexa.brimtower.royal_bundle/Buy");
+         },
+     // It takes the starter pack off sale for good.
+     .tap = "ConfirmPurchase"},
+    {.name = "LuckyLivesOffer",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(19); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           // The offer comes at the next session with one life left.
+           t.LoseLives(KillSweep::player().GetLives() - 1);
+           t.Quit();
+           t.InMenu();
+           t.RunUntil([&t] { return t.CanTap("LuckyLives/Open"); }, "the lucky lives");
+           t.Tap("LuckyLives/Open");
+           t.Tap("LuckyLivesOffer/Buy");
+         },
+     .tap = "ConfirmPurchase"},
+    {.name = "FailOffer",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(40); },
+     .reach =
+         [](KillSweep& t) {
+           t.Open(". . . / . . .", R"("Moves": 1)");
+           t.RunFor(0.5);
+           t.Throw(0, "0");
+           t.RunUntil([&t] { return t.CanTap("com.torvexa.brimtower.fail_offer/Buy"); }, "the fail offer");
+           t.Tap("com.torvexa.brimtower.fail_offer/Buy");
+         },
+     .tap = "ConfirmPurchase",
+     .counts_lives = false},
+    {.name = "OutOfLivesOffer",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(12); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           t.LoseLives(KillSweep::player().GetLives());
+           t.Tap("Play");
+           t.RunUntil([&t] { return t.CanTap("com.torvexa.brimtower.out_of_lives_1/Buy"); }, "the lives offer");
+           t.Tap("com.torvexa.brimtower.out_of_lives_1/Buy");
+         },
      .tap = "ConfirmPurchase"},
     {.name = "ShopAdvertCoins",
      .prepare =
