@@ -39,10 +39,11 @@ void OwedRewards::Init() {
     json.ExpectOnly({"LastId", "Entries"});
     std::vector<Entry> entries;
     for (const JsonReader& entry : json["Entries"].Items()) {
-      entry.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
+      entry.ExpectOnly({"Id", "Grants", "AwaitedPurchase", "Transaction"});
       std::vector<OwedGrant> grants;
       for (const JsonReader& grant : entry["Grants"].Items()) grants.push_back(GrantFrom(grant));
-      entries.push_back({entry["Id"].Int(), std::move(grants), entry["AwaitedPurchase"].String("")});
+      entries.push_back(
+          {entry["Id"].Int(), std::move(grants), entry["AwaitedPurchase"].String(""), entry["Transaction"].String("")});
     }
     last_id_ = json["LastId"].Int(0);
     entries_ = std::move(entries);
@@ -129,6 +130,23 @@ void OwedRewards::Drop(Id id) {
   if (std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; }) > 0) Store();
 }
 
+void OwedRewards::KeepTransaction(std::string_view transaction_id) {
+  if (transaction_id.empty() || HoldsTransaction(transaction_id)) return;
+  entries_.push_back({.id = ++last_id_, .transaction = std::string(transaction_id)});
+  Store();
+}
+
+bool OwedRewards::HoldsTransaction(std::string_view transaction_id) const {
+  return !transaction_id.empty() && std::ranges::count(entries_, transaction_id, &Entry::transaction) > 0;
+}
+
+void OwedRewards::KeepOnlyTransactions(std::span<const std::string> transaction_ids) {
+  const auto is_done = [transaction_ids](const Entry& entry) {
+    return !entry.transaction.empty() && std::ranges::count(transaction_ids, entry.transaction) == 0;
+  };
+  if (std::erase_if(entries_, is_done) > 0) Store();
+}
+
 std::vector<OwedGrant> OwedRewards::CoinsInSteps(int rewards_amount, std::string_view item_type,
                                                  ResourceFlowReason reason) {
   const int step = rewards_amount / kStepCount;
@@ -178,6 +196,7 @@ void OwedRewards::Store() {
                                                  return ToJson(grant);
                                                }));
     if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
+    if (!entry.transaction.empty()) stored.Set("Transaction", entry.transaction);
     entries.Push(stored);
   }
   DataFolder::Instance().Write(kFileName, Json::Object().Set("LastId", last_id_).Set("Entries", entries).Dump());

@@ -84,7 +84,9 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
   KillSweep() {
     config().file_system = disk_;
     answers_ = launched.Subscribe([this] {
-      paid_ = Store::Instance().purchase_succeeded.Subscribe([this](auto&&...) { was_answered_paid_ = true; });
+      // What the game does once its disk is cut, nobody hears.
+      paid_ =
+          Store::Instance().purchase_succeeded.Subscribe([this](auto&&...) { was_answered_paid_ |= !disk_->IsCut(); });
     });
   }
 
@@ -189,6 +191,21 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     WaitForScene("Menu");
     CloseEverything();
   }
+  // Presses Play in the menu with no life left, which offers lives.
+  void PlayWithoutLives() {
+    InMenu();
+    LoseLives(player().GetLives());
+    Tap("Play");
+  }
+  // From the menu, up to the store's sheet.
+  void AskToBuyInTheShop(std::string_view id) {
+    InMenu();
+    Tap("ShopTab");
+    RunFor(0.5);
+    const std::string buy = fmt::format("{}/Buy", id);
+    ScrollTo(buy);
+    Tap(buy);
+  }
   static bool StoreOwns(std::string_view id) {
     const Store::Products* products = Store::Instance().products();
     if (!products) return false;
@@ -205,7 +222,8 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     return DailyPanel().slots()[static_cast<std::size_t>(number - 1)]->State() == state;
   }
 
-  // Whether the store answered, in the run cut short, that it was paid: then the purchase must be whole after a restart.
+  // Whether the store answered, in the run cut short and before its death, that it was paid: then the purchase must be
+  // whole after a restart.
   bool WasAnsweredPaid() const { return was_answered_paid_; }
 
   // The file replacements and removals since the press.

@@ -242,26 +242,12 @@ const RewardPath kPaths[] = {
      .tap = "ConfirmPurchase"},
     {.name = "SmallBundle",
      .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("ShopTab");
-           t.RunFor(0.5);
-           t.ScrollTo("com.torvexa.brimtower.small_bundle/Buy");
-           t.Tap("com.torvexa.brimtower.small_bundle/Buy");
-         },
+     .reach = [](KillSweep& t) { t.AskToBuyInTheShop("com.torvexa.brimtower.small_bundle"); },
      // Coins, power-ups and an hour of unlimited lives.
      .tap = "ConfirmPurchase"},
     {.name = "RoyalBundle",
      .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("ShopTab");
-           t.RunFor(0.5);
-           t.ScrollTo("com.torvexa.brimtower.royal_bundle/Buy");
-           t.Tap("com.torvexa.brimtower.royal_bundle/Buy");
-         },
+     .reach = [](KillSweep& t) { t.AskToBuyInTheShop("com.torvexa.brimtower.royal_bundle"); },
      // It takes the starter pack off sale for good.
      .tap = "ConfirmPurchase"},
     {.name = "LuckyLivesOffer",
@@ -294,9 +280,7 @@ const RewardPath kPaths[] = {
      .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(12); },
      .reach =
          [](KillSweep& t) {
-           t.InMenu();
-           t.LoseLives(KillSweep::player().GetLives());
-           t.Tap("Play");
+           t.PlayWithoutLives();
            t.RunUntil([&t] { return t.CanTap("com.torvexa.brimtower.out_of_lives_1/Buy"); }, "the lives offer");
            t.Tap("com.torvexa.brimtower.out_of_lives_1/Buy");
          },
@@ -383,6 +367,13 @@ const RewardPath kPaths[] = {
      .prepare =
          [](KillSweep& t) {
            t.PrepareReturningPlayer(2);
+           // One piece alone can win, so that a spin bought before a kill and drawn at the next start wins what the
+           // spin of an unhurried run does.
+           t.SetRemote("spinning_wheel_rewards_upgraded", R"({"spinningWheelRewards":[
+               {"type":"Coins","amount":100,"chance":0},{"type":"Coins","amount":200,"chance":0},
+               {"type":"Coins","amount":300,"chance":10},{"type":"Coins","amount":400,"chance":0},
+               {"type":"Coins","amount":500,"chance":0},{"type":"Coins","amount":600,"chance":0},
+               {"type":"Coins","amount":700,"chance":0},{"type":"Coins","amount":800,"chance":0}]})");
            t.SetRemote("spinning_wheel_level_appearance", "1");
            t.SetRemote("daily_rewards_level_appearance", "99");
            t.SetRemote("iap_shop_level_appearance", "2");
@@ -400,9 +391,7 @@ const RewardPath kPaths[] = {
      .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(12); },
      .reach =
          [](KillSweep& t) {
-           t.InMenu();
-           t.LoseLives(KillSweep::player().GetLives());
-           t.Tap("Play");
+           t.PlayWithoutLives();
            t.RunUntil([&t] { return t.CanTap("Refill"); }, "the refill");
          },
      .tap = "Refill",
