@@ -85,8 +85,8 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     config().file_system = disk_;
     answers_ = launched.Subscribe([this] {
       // What the game does once its disk is cut, nobody hears.
-      paid_ =
-          Store::Instance().purchase_succeeded.Subscribe([this](auto&&...) { was_answered_paid_ |= !disk_->IsCut(); });
+      paid_ = Store::Instance().purchase_succeeded.Subscribe(
+          [this](auto&&...) { was_answered_paid_ |= !disk_->HasDied(); });
     });
   }
 

@@ -94,11 +94,15 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
   Report("kill sweep", path.name, tried, lost, "frames");
 }
 
-// The changes of the disk at which the game dies: all of them, or the first few (the press's own commit), the middle
-// and the last.
+// A store purchase changes the disk about this often from the press on: its charge, the commit of its goods and its
+// finish.
+constexpr int kFewChanges = 10;
+
+// The changes of the disk at which the game dies: all of them, when asked or when they are few, or the first few (the
+// press's own commit), the middle and the last.
 std::vector<int> DiskCuts(int changes) {
   std::set<int> cuts;
-  if (SweepsEveryMoment()) {
+  if (SweepsEveryMoment() || changes <= kFewChanges) {
     for (int cut = 0; cut < changes; ++cut) cuts.insert(cut);
   } else {
     for (const int cut : {0, 1, 2, 3, changes / 2, changes - 1}) {
