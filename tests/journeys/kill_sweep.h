@@ -127,6 +127,16 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     RunFor(kSettleSeconds);
     return Held();
   }
+  // A restart that dies at that change of the disk, counted from its start, and the restart after it; with none, the
+  // first restart lives and `changes` says how often it changed the disk.
+  Holdings RestartedTwice(std::optional<int> cut, int* changes = nullptr) {
+    Kill();
+    disk_->Arm(cut);
+    Start();
+    RunFor(kSettleSeconds);
+    if (changes) *changes = disk_->changes();
+    return Restarted();
+  }
   // Presses the path's widget and lets go a frame later, as a quick finger does, and runs until `kill_frame`, counted
   // from the frame that delivers the press; `live` is then what the running game holds. Answers whether the kill
   // comes before the release.

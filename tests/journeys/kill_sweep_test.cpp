@@ -1,7 +1,8 @@
 // Every way of earning or buying something, cut short by a kill at each frame from the press on, and by the game's
 // death at each file replacement or removal from the press on. After a restart the player holds either what a whole,
 // unhurried run leaves behind, or what came before the press, and then the reward can still be had; after a kill
-// between frames, a grant that the running game already held must have reached the disk. Here a few moments of each
+// between frames, a grant that the running game already held must have reached the disk, and a store purchase that the
+// store answered as paid must be whole, also when the start after the death dies in turn. Here a few moments of each
 // path are tried; with BRIM_KILL_SWEEP=every, every one is, and each path prints how many kill moments it tried and how
 // many lost something (scripts/monkey kills). BRIM_KILL_DEBUG=1 also prints what each kill left.
 #include "tests/journeys/kill_sweep.h"
@@ -139,6 +140,46 @@ TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
     }
   }
   Report("kill sweep at the disk", path.name, tried, lost, "changes");
+}
+
+// The start that gives a store purchase cut short, or finishes one given before the kill, cut short in turn at each
+// change of the disk: the purchase is still given exactly once. Only the deaths of the first run that leave the
+// store's charge unfinished are tried, and of those, without BRIM_KILL_SWEEP=every, the first and the last.
+TEST_P(KillSweep, APurchaseOutlivesADeathInTheStartThatGivesIt) {
+  const RewardPath& path = GetParam();
+  const Uninterrupted run = PlayUninterrupted(*this);
+  if (!WasAnsweredPaid()) GTEST_SKIP() << "the path buys nothing in the store";
+
+  std::vector<int> first_deaths;
+  for (int cut = 0; cut < run.disk_changes; ++cut) first_deaths.push_back(cut);
+  if (!SweepsEveryMoment()) first_deaths = {1, run.disk_changes - 1};
+  int tried = 0;
+  std::vector<int> lost;
+  for (const int first : first_deaths) {
+    const auto die_at = [&](std::optional<int> second, int* changes) {
+      CutDiskAt(first);
+      Reach();
+      Holdings live;
+      Press(1, live);
+      RunFor(path.seconds + kSettleSeconds);
+      CutDiskAt(std::nullopt);
+      const bool was_paid = WasAnsweredPaid();
+      return std::pair(RestartedTwice(second, changes), was_paid);
+    };
+    int restart_changes = 0;
+    die_at(std::nullopt, &restart_changes);
+    for (int second = 0; second < restart_changes; ++second) {
+      const auto [held, was_paid] = die_at(second, nullptr);
+      ++tried;
+      if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/!was_paid)) {
+        lost.push_back(first * 100 + second);
+        ADD_FAILURE() << "a death at change " << first << " after the press and at change " << second
+                      << " of the next start left " << held << "; before the press " << run.before << ", after it "
+                      << run.done;
+      }
+    }
+  }
+  Report("kill sweep of the start after", path.name, tried, lost, "changes (100 x first + second)");
 }
 
 const RewardPath kPaths[] = {
