@@ -1,5 +1,5 @@
 // A player who earns or buys something, cut short after the press and started again: what each reward path needs to
-// be reached, pressed and compared. The sweep itself is kill_sweep_test.cpp.
+// be reached, pressed and compared. The paths are in kill_sweep_paths.cpp, the sweep itself in kill_sweep_test.cpp.
 #pragma once
 
 #include <cstdlib>
@@ -75,6 +75,9 @@ struct RewardPath {
 };
 
 inline void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
+
+// Every path, in kill_sweep_paths.cpp.
+std::span<const RewardPath> RewardPaths();
 
 class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardPath> {
  public:
