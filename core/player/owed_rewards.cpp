@@ -139,6 +139,23 @@ void OwedRewards::Drop(Id id) {
   if (std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; }) > 0) Store();
 }
 
+void OwedRewards::KeepTransaction(std::string_view transaction_id) {
+  if (transaction_id.empty() || HoldsTransaction(transaction_id)) return;
+  entries_.push_back({.id = NextId(), .transaction = std::string(transaction_id)});
+  Store();
+}
+
+bool OwedRewards::HoldsTransaction(std::string_view transaction_id) const {
+  return !transaction_id.empty() && std::ranges::count(entries_, transaction_id, &Entry::transaction) > 0;
+}
+
+void OwedRewards::KeepOnlyTransactions(std::span<const std::string> transaction_ids) {
+  const auto is_done = [transaction_ids](const Entry& entry) {
+    return !entry.transaction.empty() && std::ranges::count(transaction_ids, entry.transaction) == 0;
+  };
+  if (std::erase_if(entries_, is_done) > 0) Store();
+}
+
 std::vector<OwedGrant> OwedRewards::CoinsInSteps(int rewards_amount, std::string_view item_type,
                                                  ResourceFlowReason reason) {
   const int step = rewards_amount / kStepCount;
@@ -161,11 +178,13 @@ std::vector<OwedGrant> OwedRewards::Of(std::span<const RewardInfos> rewards, std
 }
 
 OwedRewards::Entry OwedRewards::EntryFrom(const JsonReader& json) {
-  json.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
+  json.ExpectOnly({"Id", "Grants", "AwaitedPurchase", "Transaction"});
   Entry entry{.id = json["Id"].IntBetween(1, kLargestId),
               .grants = json["Grants"].List(&GrantFrom),
-              .awaited_purchase = json["AwaitedPurchase"].String("")};
-  json.Expect(entry.grants.empty() != entry.awaited_purchase.empty(), "grants owed, or a purchase awaited with none");
+              .awaited_purchase = json["AwaitedPurchase"].String(""),
+              .transaction = json["Transaction"].String("")};
+  const int kinds = int{!entry.grants.empty()} + int{!entry.awaited_purchase.empty()} + int{!entry.transaction.empty()};
+  json.Expect(kinds == 1, "grants owed, or with none a purchase awaited or a store transaction given");
   return entry;
 }
 
@@ -206,6 +225,7 @@ void OwedRewards::Store() {
                                                  return ToJson(grant);
                                                }));
     if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
+    if (!entry.transaction.empty()) stored.Set("Transaction", entry.transaction);
     entries.Push(stored);
   }
   DataFolder::Instance().Write(kFileName, Json::Object().Set("LastId", last_id_).Set("Entries", entries).Dump());

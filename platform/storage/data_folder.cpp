@@ -79,6 +79,16 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   return is_collecting_ || Commit();
 }
 
+void DataFolder::WhenCommitted(std::function<void()> then) {
+  if (pending_.empty()) return then();
+  after_commit_.push_back(std::move(then));
+}
+
+// Each may write again, and so commit or wait in turn.
+void DataFolder::RunWhatWaitedForTheCommit() {
+  for (const std::function<void()>& then : std::exchange(after_commit_, {})) then();
+}
+
 bool DataFolder::Replace(std::string_view name, std::string_view bytes, bool sync_folder) {
   const fs::path temporary = path_ / fmt::format("{}.tmp", name);
   std::error_code ignored;

@@ -65,6 +65,9 @@ class DataFolder {
   void CommitAtFrameEnd();
   // Files written but not yet committed.
   bool HasPendingWrites() const { return !pending_.empty(); }
+  // Runs `then` once everything written so far is on the disk: at once when nothing waits, else right after the commit
+  // that takes it there, however many tries that takes. For what must not be said before it is stored for good.
+  void WhenCommitted(std::function<void()> then);
   // While the last commit of some file failed: the player's progress is not being saved.
   bool IsFailingToWrite() const { return !failing_.empty(); }
   // For logs, which may lose their last line. What stands in the file's place and is no file is set aside first.
@@ -103,6 +106,7 @@ class DataFolder {
   bool CommitThroughJournal();
   void RemoveTemporaryFiles();
   void ApplyJournal();
+  void RunWhatWaitedForTheCommit();
 
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
@@ -115,6 +119,8 @@ class DataFolder {
   std::vector<SetAsideFile> set_aside_;
   // Each file's newest contents not yet committed, in name order.
   std::map<std::string, std::string, std::less<>> pending_;
+  // What waits for the pending files to reach the disk, in the order asked.
+  std::vector<std::function<void()>> after_commit_;
   bool is_collecting_ = false;
   // A journal may be on the disk: the next commit must replace it, or a later start would bring back its contents.
   bool has_journal_ = false;

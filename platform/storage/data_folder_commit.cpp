@@ -21,7 +21,10 @@ constexpr std::string_view kTemporaryEnding = ".tmp";
 
 bool DataFolder::Commit() {
   is_collecting_ = false;
-  if (pending_.empty()) return true;
+  if (pending_.empty()) {
+    RunWhatWaitedForTheCommit();
+    return true;
+  }
   // One file needs no journal: its rename is the one step that decides.
   const bool committed = pending_.size() == 1 && !has_journal_
                              ? Replace(pending_.begin()->first, pending_.begin()->second, /*sync_folder=*/true)
@@ -30,6 +33,7 @@ bool DataFolder::Commit() {
     for (const std::string& name : pending_ | std::views::keys) failing_.erase(name);
     pending_.clear();
     next_attempt_time_ = 0;
+    RunWhatWaitedForTheCommit();
     return true;
   }
   // Said once until it works again: the game keeps trying.

@@ -133,6 +133,36 @@ TEST_F(StorageTest, AFailedCommitIsTriedAgainWholeAndItsJournalNeverOutlivesALat
   EXPECT_EQ(log_.TakeErrors(), 0);
 }
 
+// What must not be said before its files are stored for good, such as a store's answer to a charge.
+TEST_F(StorageTest, WhatWaitsForTheCommitRunsOnceItsFilesAreOnTheDisk) {
+  std::vector<std::string> ran;
+  folder().WhenCommitted([&] { ran.push_back("at once"); });
+  EXPECT_THAT(ran, testing::ElementsAre("at once"));
+
+  folder().BeginCommit();
+  folder().Write("a", "1");
+  folder().WhenCommitted([&] { ran.push_back("after a"); });
+  folder().Write("b", "1");
+  files_->FailAfter(2);
+  EXPECT_FALSE(folder().Commit());
+  EXPECT_EQ(log_.TakeErrors("Could not write a, b"), 1);
+  EXPECT_EQ(ran.size(), 1U) << "not after a failed commit";
+
+  files_->Recover();
+  // It may write in turn: that is a commit of its own.
+  folder().WhenCommitted([&] {
+    ran.push_back("after the retry");
+    folder().Write("c", "1");
+  });
+  EXPECT_TRUE(folder().Commit());
+  EXPECT_THAT(ran, testing::ElementsAre("at once", "after a", "after the retry"));
+  EXPECT_TRUE(folder().Commit());
+  EXPECT_EQ(ran.size(), 3U) << "once only";
+  Restart();
+  EXPECT_EQ(folder().Read("a"), "1");
+  EXPECT_EQ(folder().Read("c"), "1");
+}
+
 TEST_F(StorageTest, AJournalFoundAtTheStartIsAppliedBeforeAnythingIsRead) {
   const auto leave_journal = [&](std::string_view text) {
     std::ofstream(folder().path() / DataFolder::kJournalName) << text;
