@@ -5,11 +5,27 @@
 #include "app/menu_scene.h"
 #include "core/common/common_types.h"
 #include "core/levels/level_service.h"
+#include "core/player/owed_rewards.h"
 #include "platform/scene/scene.h"
+#include "platform/services/local/local_store.h"
+#include "platform/storage/stored_settings.h"
 
 namespace brim {
+namespace {
 
-Game::Game(EngineConfig config, GameOptions options) : engine_(std::move(config)) {
+EngineConfig WithGameRecords(EngineConfig config) {
+  config.records = GameRecords();
+  return config;
+}
+
+}  // namespace
+
+std::vector<std::string> GameRecords() {
+  return {fmt::format("{}.json", CommonTypes::PLAYER_DATA_KEY), std::string(StoredSettings::kFileName),
+          std::string(kLocalStoreFile), std::string(OwedRewards::kFileName)};
+}
+
+Game::Game(EngineConfig config, GameOptions options) : engine_(WithGameRecords(std::move(config))) {
   Scene& scene = engine_.scene();
   scene.Register(CommonTypes::SCENE_BOOTSTRAP, [options](Node& root) { BuildBootstrapScene(root, options); });
   scene.Register(CommonTypes::SCENE_MENU, BuildMenuScene);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -21,8 +22,12 @@ struct GameOptions {
   std::string level_source = "level";
 };
 
+// The files of the data folder in which the game keeps its records (EngineConfig::records).
+std::vector<std::string> GameRecords();
+
 class Game {
  public:
+  // Runs on the game's records, whatever `config` names.
   explicit Game(EngineConfig config, GameOptions options = {});
 
   Engine& engine() { return engine_; }

@@ -30,6 +30,9 @@ struct EngineConfig {
   std::filesystem::path data_folder;
   // How the player's files are reached; when none, through the standard library.
   std::shared_ptr<FileSystem> file_system;
+  // The files of the data folder that hold the game's records, each written whole (DataFolder::Write). A journal of a
+  // commit cut short may restore these and nothing else.
+  std::vector<std::string> records;
   // When none, the game is silent.
   std::shared_ptr<AudioOutput> audio_output;
   // Needed for pictures, and for texts to have their true widths.

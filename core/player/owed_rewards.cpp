@@ -62,8 +62,10 @@ void OwedRewards::Init() {
   });
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) places_.emplace(entry->id, entry);
   committing_ = folder.committing.Subscribe([this] { Flush(); });
-  if (entries_.empty()) return;
-  LogInfo("[Rewards] {} reward(s) owed since the last run", entries_.size());
+  // A transaction kept only marks goods already given.
+  const auto owed = std::ranges::count_if(entries_, [](const Entry& entry) { return entry.transaction.empty(); });
+  if (owed == 0) return;
+  LogInfo("[Rewards] {} reward(s) owed since the last run", owed);
   PayEverything();
 }
 
@@ -146,6 +148,26 @@ void OwedRewards::Drop(Id id) {
   if (Erase(id)) Store();
 }
 
+void OwedRewards::KeepTransaction(std::string_view transaction_id) {
+  if (transaction_id.empty() || HoldsTransaction(transaction_id)) return;
+  Add({.id = NextId(), .transaction = std::string(transaction_id)});
+}
+
+bool OwedRewards::HoldsTransaction(std::string_view transaction_id) const {
+  return !transaction_id.empty() && std::ranges::count(entries_, transaction_id, &Entry::transaction) > 0;
+}
+
+void OwedRewards::KeepOnlyTransactions(std::span<const std::string> transaction_ids) {
+  std::vector<Id> done;
+  for (const Entry& entry : entries_) {
+    if (!entry.transaction.empty() && std::ranges::count(transaction_ids, entry.transaction) == 0) {
+      done.push_back(entry.id);
+    }
+  }
+  for (const Id id : done) Erase(id);
+  if (!done.empty()) Store();
+}
+
 std::vector<OwedGrant> OwedRewards::CoinsInSteps(int rewards_amount, std::string_view item_type,
                                                  ResourceFlowReason reason) {
   const int step = rewards_amount / kStepCount;
@@ -168,17 +190,20 @@ std::vector<OwedGrant> OwedRewards::Of(std::span<const RewardInfos> rewards, std
 }
 
 OwedRewards::Entry OwedRewards::EntryFrom(const JsonReader& json) {
-  json.ExpectOnly({"Id", "Grants", "AwaitedPurchase"});
+  json.ExpectOnly({"Id", "Grants", "AwaitedPurchase", "Transaction"});
   Entry entry{.id = json["Id"].IntBetween(1, kLargestId),
               .grants = json["Grants"].List(&GrantFrom),
-              .awaited_purchase = json["AwaitedPurchase"].String("")};
-  json.Expect(entry.grants.empty() != entry.awaited_purchase.empty(), "grants owed, or a purchase awaited with none");
+              .awaited_purchase = json["AwaitedPurchase"].String(""),
+              .transaction = json["Transaction"].String("")};
+  const int kinds = int{!entry.grants.empty()} + int{!entry.awaited_purchase.empty()} + int{!entry.transaction.empty()};
+  json.Expect(kinds == 1, "grants owed, or with none a purchase awaited or a store transaction given");
   return entry;
 }
 
 Json OwedRewards::EntryJson(const Entry& entry) {
   Json stored = Json::Object().Set("Id", entry.id).Set("Grants", Json::ArrayOf(entry.Left(), GrantJson));
   if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
+  if (!entry.transaction.empty()) stored.Set("Transaction", entry.transaction);
   return stored;
 }
 

@@ -65,8 +65,8 @@ class OwedRewards : public Service<OwedRewards> {
   // All that is owed of one kind, over every entry.
   int Owed(RewardType type) const;
 
-  // A store purchase asked for and not yet given: an entry with no grants, which no start pays. The shop drops it when
-  // the purchase is given or fails, and a start hands it to the shop, which gives the purchase if the store holds it.
+  // A store purchase that an earlier version asked for and never gave: an entry with no grants, which no start pays.
+  // A start hands it to the shop, which gives the purchase if the store holds the product as owned, and drops it.
   Id AwaitPurchase(std::string_view product_id);
   // 0 when no purchase of that product is awaited.
   Id FindAwaitedPurchase(std::string_view product_id) const;
@@ -74,6 +74,14 @@ class OwedRewards : public Service<OwedRewards> {
   std::vector<std::string> AwaitedPurchases() const;
   // Forgets the entry, paid or not.
   void Drop(Id id);
+
+  // A store transaction whose goods have been given, in the commit that gives them: an entry with no grants, which no
+  // start pays. The store hands a transaction over again until it hears, after that commit, that it is finished; this
+  // entry keeps it from being given twice meanwhile, and goes once a start finds that the store no longer holds it.
+  void KeepTransaction(std::string_view transaction_id);
+  bool HoldsTransaction(std::string_view transaction_id) const;
+  // Forgets every kept transaction but those listed.
+  void KeepOnlyTransactions(std::span<const std::string> transaction_ids);
 
   // Pays the entry's next grant; false when nothing is left. The entry goes with its last grant.
   bool PayNext(Id id);
@@ -93,6 +101,8 @@ class OwedRewards : public Service<OwedRewards> {
     std::vector<OwedGrant> grants;
     // The store product whose purchase the entry awaits, if any.
     std::string awaited_purchase;
+    // The store transaction whose goods were given, if any.
+    std::string transaction;
     // The grants before this one are paid.
     std::size_t paid = 0;
 

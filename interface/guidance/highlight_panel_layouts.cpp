@@ -16,8 +16,12 @@ constexpr float kHoleRadius = 40;
 constexpr float kHoleSoftness = 18;
 constexpr Vec2 kSkipSize{380, 136};
 constexpr float kBubbleWidth = 820;
-constexpr float kSimpleDescriptionY = -110;
+// From the middle of the safe area.
+constexpr float kSimpleTopY = 180;
+constexpr float kSimpleSpacing = 28;
 constexpr float kSkipFadeSeconds = 0.5f;
+// Under the top of the safe area, clear of the screen's edge on every shape of screen.
+constexpr float kRVCardTopGap = 40;
 
 // Dims everything but its holes, and lets every touch through: each screen decides what it blocks.
 CutOut& AddDimSheet(OverlayUIScreenBase& screen) {
@@ -76,11 +80,13 @@ SimpleHighlightLayout BuildSimpleHighlightLayout(OverlayUIScreenBase& screen) {
   Node& hole = sheet.node().AddChild("BarHole").SetActive(false);
   hole.Add<Hole>(kHoleRadius, kHoleSoftness);
   Node& safe_area = AddOverHighlight(screen);
-  // Under the skip button, over the dimmed board's near rows: as close to the lit power-up bar that it speaks of as it
-  // can be without hiding the stacks in the holder.
-  Node& card = AddDescriptionCard(safe_area, {0, kSimpleDescriptionY}).SetPivot(anchor::kTop);
+  // Over the dimmed board, with the skip button under the words that it closes, and both above the stacks in the
+  // holder and the lit power-up bar that they speak of. Pinned by its top, the column grows downward as the button
+  // comes in.
+  Node& column = kit::AddColumn(safe_area, kSimpleSpacing, {0, kSimpleTopY}).SetPivot(anchor::kTop);
+  Node& card = AddDescriptionCard(column, {});
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
-  const SkipButton skip = AddSkip(safe_area, {0, 0});
+  const SkipButton skip = AddSkip(column, {});
   screen.OptionalCloseUI().Add(skip.button);
   return {hole, description, skip};
 }
@@ -89,8 +95,10 @@ AdvanceHighlightLayout BuildAdvanceHighlightLayout(OverlayUIScreenBase& screen) 
   CutOut& sheet = AddDimSheet(screen);
   Node& root_parent = sheet.node();
   Node& masks = kit::AddLayer(root_parent, "Masks");
-  // Placed from the safe area's edges, so that a bubble near the bottom stays clear of a phone's home bar.
+  // Placed from the safe area's edges, so that a bubble near the bottom stays clear of a phone's home bar. It takes
+  // its card's size, so that its pivot is a point of the card: a bubble pinned by its bottom grows upward.
   Node& bubble = kit::AddNode(kit::AddSafeArea(screen.contents()), "TextBubble", {});
+  bubble.Add<Column>(LineOptions{.fit = true, .fit_across = true});
   Node& container = AddDescriptionCard(bubble, {});
   Text& description = kit::AddParagraph(container, "", theme::kBody, kBubbleWidth);
   const SkipButton skip = AddSkip(kit::AddSafeArea(screen.contents()), {0, 110, anchor::kBottom});
@@ -102,7 +110,7 @@ TutorialRVLayout BuildTutorialRVLayout(OverlayUIScreenBase& screen) {
   Node& safe_area = AddOverHighlight(screen);
   // Over the dimmed level display, so that the board's far rows, where the neighbours it speaks of stand, stay in
   // view on every screen; the skip button waits over the dimmed power-up bar, clear of the slot that it introduces.
-  Node& card = AddDescriptionCard(safe_area, {0, -16, anchor::kTop}).SetPivot(anchor::kTop);
+  Node& card = AddDescriptionCard(safe_area, {0, -kRVCardTopGap, anchor::kTop}).SetPivot(anchor::kTop);
   kit::AddFittedLabel(card, "Third stack", theme::kHeading.Colored(theme::kGold), kBubbleWidth);
   Text& description = kit::AddParagraph(card, "", theme::kBody, kBubbleWidth);
   const SkipButton skip = AddSkip(safe_area, {0, 110, anchor::kBottom});

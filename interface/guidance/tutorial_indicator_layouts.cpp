@@ -27,7 +27,8 @@ constexpr float kArrowSize = 150;
 constexpr float kNudgeSeconds = 0.9f;
 constexpr float kNudgeDistance = 28;
 
-constexpr float kTextWidth = 640;
+// Room for a short sentence on one line.
+constexpr float kTextWidth = 800;
 
 Node& PointerCanvas() {
   Node& root = Scene::Instance().root();

@@ -57,7 +57,10 @@ void UIAdvanceHighlightPanel::SetTextBubbleTransform(Vec2 position, Vec2 pivot, 
                                                      Vec3 scale, float width) const {
   layout_.text_bubble_parent.SetPivot(pivot).SetScale(scale).SetAnchors(anchor_min, anchor_max);
   layout_.text_bubble_parent.SetPosition(position.x, position.y);
-  layout_.description_text.node().SetSize(width, layout_.description_text.node().own_size().y);
+  // The width is the card's; its words take what the card's padding leaves.
+  const Insets padding = layout_.text_bubble_container_parent.Get<Column>()->options().padding;
+  Node& words = layout_.description_text.node();
+  words.SetSize(width - padding.left - padding.right, words.own_size().y);
 }
 
 void UIAdvanceHighlightPanel::EnableSkipButton() { layout_.skip.Reveal(*this); }

@@ -8,7 +8,10 @@ namespace {
 constexpr Vec2 kButtonSize{180, 166};
 constexpr float kSpacing = 52;
 constexpr float kBadgeSize = 74;
-constexpr kit::Spot kBadgeSpot{-8, 14, anchor::kBottomRight};
+// Over the button's lower right corner. With the row raised above the strip's middle, the badges stay clear of the
+// screen's bottom edge on every phone.
+constexpr kit::Spot kBadgeSpot{-8, 24, anchor::kBottomRight};
+constexpr kit::Spot kRowSpot{0, 20};
 
 }  // namespace
 
@@ -19,7 +22,7 @@ Node& AddPowerUpShelf(Node& strip) {
   return shelf;
 }
 
-Node& AddPowerUpRow(Node& strip) { return kit::AddRow(strip, kSpacing, {0, 8}).SetTag(kPowerUpBarTag); }
+Node& AddPowerUpRow(Node& strip) { return kit::AddRow(strip, kSpacing, kRowSpot).SetTag(kPowerUpBarTag); }
 
 PowerUpItemLayout BuildPowerUpItemLayout(Node& item) {
   item.SetSize(kButtonSize);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,9 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/file_system.h"
 
 namespace brim {
 namespace {
@@ -24,11 +28,14 @@ std::string_view LevelLabel(LogLevel level) {
   return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
 }
 
-// Opens without following a link and without waiting on a pipe, and only a regular file.
+// Opens without following a link and without waiting on a pipe, and only a file of its own.
 int OpenRegular(const fs::path& file, int flags) {
   const int descriptor = open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
   struct stat status {};
-  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+  // A hard link shares its bytes with a file elsewhere.
+  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    return descriptor;
+  }
   if (descriptor >= 0) close(descriptor);
   return -1;
 }
@@ -57,17 +64,24 @@ std::FILE* OpenForWriting(const fs::path& file) {
   return stream;
 }
 
-bool IsRegular(const fs::path& file) {
-  std::error_code ignored;
-  return fs::is_regular_file(fs::symlink_status(file, ignored));
-}
-
-// Takes away what stands in a file's place and is no file, a link above all, so that the log is never written
-// through it. A folder cannot be taken away.
+// Takes away what stands in a file's place and is no file of its own, a link above all, so that the log is never
+// written through it. A folder cannot be taken away.
 void ClearOddPlace(const fs::path& file) {
   std::error_code ignored;
   const fs::file_status status = fs::symlink_status(file, ignored);
-  if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) fs::remove(file, ignored);
+  if (fs::exists(status) && !FileSystem::IsOwnFile(file) && !fs::is_directory(status)) fs::remove(file, ignored);
+}
+
+// As the data folder sets its damaged files aside; the name it went to, or none.
+std::optional<std::string> SetAsideFolder(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(file, error))) return std::nullopt;
+  const std::string aside = DataFolder::FreeAsideName(file.filename().string(), [&](const std::string& name) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file.parent_path() / name, ignored));
+  });
+  fs::rename(file, file.parent_path() / aside, error);
+  return error ? std::nullopt : std::optional(aside);
 }
 
 bool EndsAFailedStart(const fs::path& file) {
@@ -87,10 +101,11 @@ GameLog::GameLog(std::filesystem::path file, bool verbose, std::FILE* terminal, 
       capture_([this](LogLevel level, std::string_view line) { Take(level, line); }) {
   fs::path previous = path_;
   previous += ".1";
+  const std::optional<std::string> aside = SetAsideFolder(path_);
   ClearOddPlace(path_);
   ClearOddPlace(previous);
   // A start that failed replaces its own kind, so that the last run that played keeps its log beside the newest.
-  if (IsRegular(path_) && !EndsAFailedStart(path_)) {
+  if (FileSystem::IsOwnFile(path_) && !EndsAFailedStart(path_)) {
     std::error_code ignored;
     fs::rename(path_, previous, ignored);
   }
@@ -99,9 +114,12 @@ GameLog::GameLog(std::filesystem::path file, bool verbose, std::FILE* terminal, 
     GiveUp("cannot write the log to");
     return;
   }
-  const std::scoped_lock lock(mutex_);
-  writing_ = true;
-  writer_ = std::jthread([this](const std::stop_token& stop) { Write(stop); });
+  {
+    const std::scoped_lock lock(mutex_);
+    writing_ = true;
+    writer_ = std::jthread([this](const std::stop_token& stop) { Write(stop); });
+  }
+  if (aside) LogError("{} is not a file. It was set aside as {}.", path_.filename().string(), *aside);
 }
 
 void GameLog::RecordFailedStart(std::string_view reason) {

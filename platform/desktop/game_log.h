@@ -2,8 +2,9 @@
 // frame waits for the disk; warnings and errors also go to the terminal, and with `verbose` every line does. The
 // previous run's file is kept beside it, with ".1" added to its name, unless that run failed to start: then the run
 // before it keeps its place. A file holds at most `limit` bytes: past that, the older half of this run's lines is
-// dropped, with a line that says so, so the newest lines are always there. A link, a pipe or anything else that is
-// no file in the log's place is taken away, never written through.
+// dropped, with a line that says so, so the newest lines are always there. A link, a hard link, a pipe or anything else
+// that is no file of its own in the log's place is taken away, never written through; a folder is set aside as the
+// data folder's damaged files are.
 #pragma once
 
 #include <chrono>

@@ -22,9 +22,10 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
 
   int get() const { return descriptor_; }
-  bool IsRegularFile() const {
+  // A regular file whose only name is the one opened: a hard link would carry what is written to a file elsewhere.
+  bool IsOwnFile() const {
     struct stat status {};
-    return descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    return descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
   }
 
  private:
@@ -52,7 +53,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 std::optional<std::string> SyncedFileSystem::Read(const std::filesystem::path& file) {
   const Descriptor descriptor = Open(file, O_RDONLY);
   struct stat status {};
-  if (!descriptor.IsRegularFile() || fstat(descriptor.get(), &status) != 0) return std::nullopt;
+  if (!descriptor.IsOwnFile() || fstat(descriptor.get(), &status) != 0) return std::nullopt;
   std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -70,14 +71,14 @@ std::optional<std::string> SyncedFileSystem::Read(const std::filesystem::path& f
 bool SyncedFileSystem::Write(const std::filesystem::path& file, std::string_view bytes) {
   if (!ClearPlace(file)) return false;
   const Descriptor descriptor = Open(file, O_WRONLY | O_CREAT | O_EXCL);
-  return descriptor.IsRegularFile() && WriteAll(descriptor.get(), bytes);
+  return descriptor.IsOwnFile() && WriteAll(descriptor.get(), bytes);
 }
 
 bool SyncedFileSystem::Append(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   const Descriptor descriptor = Open(file, O_WRONLY | O_CREAT | O_APPEND);
-  return descriptor.IsRegularFile() && WriteAll(descriptor.get(), bytes);
+  return descriptor.IsOwnFile() && WriteAll(descriptor.get(), bytes);
 }
 
 bool SyncedFileSystem::Sync(const std::filesystem::path& file_or_folder) {

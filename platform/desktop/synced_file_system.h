@@ -1,6 +1,6 @@
 // The file system of the real game: what it has synced is on the disk, and every file is opened in one step that
-// neither follows a link nor waits, then checked to be a regular file, so that a pipe, a device or a link put in a
-// file's place can neither stall the game nor take its bytes elsewhere.
+// neither follows a link nor waits, then checked to be a regular file with no other name, so that a pipe, a device, a
+// link or a hard link put in a file's place can neither stall the game nor take its bytes elsewhere.
 #pragma once
 
 #include "platform/storage/file_system.h"

@@ -63,11 +63,13 @@ class Text : public ChainedGraphic<Text> {
   // The same for a width that it does not have yet.
   Vec2 PreferredSize(float width) const;
 
+  // The lines as they are drawn in the node's present rectangle.
+  const TextLayout& Layout() const;
+
   void Paint(Painter& painter) const override;
 
  private:
   const std::vector<RichLetter>& Letters() const;
-  const TextLayout& Layout() const;
   void PaintBacking(Painter& painter, Color color, Vec2 offset) const;
   void PaintLine(Painter& painter, const TextLayout::Line& line) const;
 

@@ -15,11 +15,18 @@ constexpr std::string_view kFetchAnswers[] = {"succeed", "fail", "throttle"};
 struct LoadedSettings {
   LoadedSettings() {
     const DataFolder& folder = DataFolder::Instance();
+    const std::filesystem::path file = folder.path() / kFileName;
+    // Nothing is read through a link, or from a file that has another name elsewhere.
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) && !FileSystem::IsOwnFile(file)) {
+      LogError("{} is not a file of its own. The file is ignored.", kFileName);
+      return;
+    }
     if (const std::uintmax_t size = folder.SizeOf(kFileName); size > DataFolder::kLargestFile) {
       LogError("{} holds {} bytes, more than any settings could. The file is ignored.", kFileName, size);
       return;
     }
-    const std::string text = FileSystem().Read(folder.path() / kFileName).value_or("");
+    const std::string text = FileSystem().Read(file).value_or("");
     try {
       settings = ServiceSettings::FromJson(JsonReader::Parse(text, std::string(kFileName)));
     } catch (const JsonError& error) {

@@ -1,4 +1,6 @@
-// The in-app store. Requests are answered through its events, on later frames.
+// The in-app store. Requests are answered through its events, on later frames. Every charge is a transaction that the
+// store keeps as unfinished until the game says that what it bought is stored for good; so a game that dies between
+// the two is handed the charge again at its next start, and tells the two apart by the transaction's id.
 #pragma once
 
 #include <string>
@@ -29,6 +31,14 @@ struct PurchaseError {
   std::string message;
 };
 
+// One charge of the store.
+struct StoreTransaction {
+  std::string id;
+  std::string product_id;
+
+  bool operator==(const StoreTransaction&) const = default;
+};
+
 class Store {
  public:
   using Products = std::vector<StoreProduct>;
@@ -49,12 +59,17 @@ class Store {
   virtual void Purchase(const StoreProduct& product) = 0;
   // Raises `purchases_restored` with what the player owns.
   virtual void RestorePurchases() = 0;
+  // The charges not yet finished, oldest first; once initialised, those of earlier runs among them.
+  virtual const std::vector<StoreTransaction>& UnfinishedTransactions() const = 0;
+  // Only once the game's record of what the transaction gave has reached the disk. An id it does not hold is logged.
+  virtual void FinishTransaction(std::string_view transaction_id) = 0;
 
   Signal<> initialized;
   Signal<> initialization_failed;
   Signal<const Products&> products_retrieved;
   Signal<const StoreProduct&> purchase_initiated;
-  Signal<const StoreProduct&> purchase_succeeded;
+  // Raised once the charge is in the store's own record, which then holds the transaction as unfinished.
+  Signal<const StoreProduct&, const StoreTransaction&> purchase_succeeded;
   Signal<const PurchaseError&, const StoreProduct&> purchase_failed;
   Signal<const StoreProduct&> purchase_finished;
   Signal<const Products&> purchases_restored;

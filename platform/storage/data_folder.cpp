@@ -11,9 +11,12 @@ namespace fs = std::filesystem;
 DataFolder& DataFolder::Instance() { return Engine::Global<DataFolder>(); }
 
 DataFolder::DataFolder()
-    : path_(Engine::Instance().config().data_folder), files_(Engine::Instance().config().file_system) {
+    : path_(Engine::Instance().config().data_folder),
+      files_(Engine::Instance().config().file_system),
+      records_(Engine::Instance().config().records.begin(), Engine::Instance().config().records.end()) {
   if (path_.empty()) path_ = ".";
   if (!files_) files_ = std::make_shared<FileSystem>();
+  RemoveTemporaryFiles();
   if (Exists(kJournalName)) ApplyJournal();
 }
 
@@ -23,10 +26,12 @@ bool DataFolder::Exists(std::string_view name) const {
   return fs::exists(fs::symlink_status(path_ / name, ignored));
 }
 
-// On the disk, whatever this commit holds for it.
-bool DataFolder::IsOtherThanAFile(std::string_view name) const {
+std::optional<std::string> DataFolder::WhyNotAFile(std::string_view name) const {
+  const fs::path file = path_ / name;
   std::error_code ignored;
-  return fs::exists(fs::symlink_status(path_ / name, ignored)) && !FileSystem::IsRegularFile(path_ / name);
+  if (!fs::exists(fs::symlink_status(file, ignored)) || FileSystem::IsOwnFile(file)) return std::nullopt;
+  if (FileSystem::IsRegularFile(file)) return fmt::format("{} shares its bytes with another name", name);
+  return fmt::format("{} is not a file", name);
 }
 
 std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
@@ -39,8 +44,8 @@ std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
 std::optional<std::string> DataFolder::Read(std::string_view name) {
   if (const auto pending = pending_.find(name); pending != pending_.end()) return pending->second;
   if (!Exists(name)) return std::nullopt;
-  if (IsOtherThanAFile(name)) {
-    SetAside(name, fmt::format("{} is not a file", name));
+  if (const std::optional<std::string> reason = WhyNotAFile(name)) {
+    SetAside(name, *reason);
     return std::nullopt;
   }
   if (const std::uintmax_t size = SizeOf(name); size > kLargestFile) {
@@ -74,9 +79,23 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   return is_collecting_ || Commit();
 }
 
+void DataFolder::WhenCommitted(std::function<void()> then) {
+  if (pending_.empty()) return then();
+  after_commit_.push_back(std::move(then));
+}
+
+// Each may write again, and so commit or wait in turn.
+void DataFolder::RunWhatWaitedForTheCommit() {
+  for (const std::function<void()>& then : std::exchange(after_commit_, {})) then();
+}
+
 bool DataFolder::Replace(std::string_view name, std::string_view bytes, bool sync_folder) {
   const fs::path temporary = path_ / fmt::format("{}.tmp", name);
-  if (files_->Write(temporary, bytes) && files_->Sync(temporary) && files_->Rename(temporary, path_ / name)) {
+  std::error_code ignored;
+  const bool is_blocked = fs::is_directory(fs::symlink_status(path_ / name, ignored));
+  if (files_->Write(temporary, bytes) && files_->Sync(temporary) &&
+      (!is_blocked || SetAside(name, fmt::format("{} is not a file", name))) &&
+      files_->Rename(temporary, path_ / name)) {
     // The file is whole either way; this only decides which of the two a power cut leaves.
     if (sync_folder) files_->Sync(path_);
     return true;
@@ -86,16 +105,20 @@ bool DataFolder::Replace(std::string_view name, std::string_view bytes, bool syn
 }
 
 bool DataFolder::Append(std::string_view name, std::string_view bytes) {
-  if (IsOtherThanAFile(name) && !SetAside(name, fmt::format("{} is not a file", name))) return false;
+  if (const std::optional<std::string> reason = WhyNotAFile(name); reason && !SetAside(name, *reason)) return false;
   return files_->Append(path_ / name, bytes);
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) { return files_->Rename(path_ / from, path_ / to); }
 
-std::string DataFolder::FreeAsideName(std::string_view name) const {
+std::string DataFolder::FreeAsideName(std::string_view name, const std::function<bool(const std::string&)>& is_taken) {
   std::string aside = fmt::format("{}.damaged", name);
-  for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", name, copy);
+  for (int copy = 2; is_taken(aside); ++copy) aside = fmt::format("{}.damaged-{}", name, copy);
   return aside;
+}
+
+std::string DataFolder::FreeAsideName(std::string_view name) const {
+  return FreeAsideName(name, [this](const std::string& aside) { return Exists(aside); });
 }
 
 bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
@@ -121,7 +144,7 @@ bool DataFolder::KeepCopy(std::string_view name, std::string_view reason) {
 
 bool DataFolder::KeepCopy(std::string_view name, std::string_view reason, const std::optional<std::string>& bytes) {
   std::string aside = FreeAsideName(name);
-  if (!bytes || !Write(aside, *bytes)) {
+  if (!bytes || !Replace(aside, *bytes, /*sync_folder=*/true)) {
     LogError("{}. No copy of {} could be kept.", reason, name);
     return false;
   }

@@ -1,8 +1,8 @@
 // The player's files. A file is either its old or its new self, never half written, and one that cannot be read is set
 // aside rather than overwritten. What a frame writes to several files reaches the disk in one commit, all of it or
 // none: a journal holding every file's new contents is made durable first, then each file is replaced, then the journal
-// goes; a start that finds a journal applies it again before anything is read. Failures are logged; nothing here
-// throws.
+// goes; a start that finds a journal applies it again before anything is read. The journal is the folder's own, so it
+// may restore only the game's records (EngineConfig::records). Failures are logged; nothing here throws.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@ class DataFolder {
 
   static DataFolder& Instance();
 
-  // The engine's folder. Finishes a commit that a crash cut short.
+  // The engine's folder. Removes the temporary files that a crash left, and finishes a commit that it cut short.
   DataFolder();
 
   const std::filesystem::path& path() const { return path_; }
@@ -71,6 +71,9 @@ class DataFolder {
   void CommitAtFrameEnd();
   // Files written but not yet committed.
   bool HasPendingWrites() const { return !pending_.empty(); }
+  // Runs `then` once everything written so far is on the disk: at once when nothing waits, else right after the commit
+  // that takes it there, however many tries that takes. For what must not be said before it is stored for good.
+  void WhenCommitted(std::function<void()> then);
   // While the last commit of some file failed: the player's progress is not being saved.
   bool IsFailingToWrite() const { return !failing_.empty(); }
   // For logs, which may lose their last line. What stands in the file's place and is no file is set aside first.
@@ -80,8 +83,11 @@ class DataFolder {
   // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on. Until that has worked, the
   // file is not written to.
   bool SetAside(std::string_view name, std::string_view reason);
+  // The first of those names for which `is_taken` is false.
+  static std::string FreeAsideName(std::string_view name, const std::function<bool(const std::string&)>& is_taken);
   // Copies the file, as it is now, to the first free one of those names, for a file of which only a part is damaged
-  // and the rest still in use. False, with a logged error, when there is nothing to copy or no room.
+  // and the rest still in use. The copy is written at once, in no commit. False, with a logged error, when there is
+  // nothing to copy or no room.
   bool KeepCopy(std::string_view name, std::string_view reason);
   // The same with the bytes as they once were read, for a file rewritten since.
   bool KeepCopy(std::string_view name, std::string_view reason, const std::optional<std::string>& bytes);
@@ -96,16 +102,22 @@ class DataFolder {
   const std::vector<SetAsideFile>& set_aside() const { return set_aside_; }
 
  private:
-  bool IsOtherThanAFile(std::string_view name) const;
+  // On the disk, whatever this commit holds for it: why what stands in the file's place may not be read or added to,
+  // or none when it is missing or a file of its own.
+  std::optional<std::string> WhyNotAFile(std::string_view name) const;
   std::string FreeAsideName(std::string_view name) const;
-  // The old way of writing one file: a temporary one, made durable, then renamed over it. The folder is synced only
-  // when asked.
+  // The old way of writing one file: a temporary one, made durable, then renamed over it. A folder in its place, which
+  // no rename can replace, is set aside first. The folder is synced only when asked.
   bool Replace(std::string_view name, std::string_view bytes, bool sync_folder);
   bool CommitThroughJournal();
+  void RemoveTemporaryFiles();
   void ApplyJournal();
+  void RunWhatWaitedForTheCommit();
 
   std::filesystem::path path_;
   std::shared_ptr<FileSystem> files_;
+  // What a journal may restore.
+  std::set<std::string, std::less<>> records_;
   // Damaged files that could not be moved yet.
   std::set<std::string, std::less<>> stuck_;
   // Files whose last commit failed.
@@ -113,6 +125,8 @@ class DataFolder {
   std::vector<SetAsideFile> set_aside_;
   // Each file's newest contents not yet committed, in name order.
   std::map<std::string, std::string, std::less<>> pending_;
+  // What waits for the pending files to reach the disk, in the order asked.
+  std::vector<std::function<void()>> after_commit_;
   bool is_collecting_ = false;
   // A journal may be on the disk: the next commit must replace it, or a later start would bring back its contents.
   bool has_journal_ = false;

@@ -1,4 +1,5 @@
-// How the writes of a frame reach the disk together, and how a start finishes a commit that a crash cut short.
+// How the writes of a frame reach the disk together, and how a start cleans up after a crash and finishes the commit
+// that it cut short.
 #include <ranges>
 
 #include <fmt/ranges.h>
@@ -12,11 +13,9 @@
 namespace brim {
 namespace {
 
-// A name the journal may restore: a file directly in the folder, and not the journal itself.
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos && name != DataFolder::kJournalName;
-}
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryEnding = ".tmp";
 
 }  // namespace
 
@@ -25,7 +24,10 @@ bool DataFolder::Commit() {
   is_collecting_ = true;
   committing();
   is_collecting_ = false;
-  if (pending_.empty()) return true;
+  if (pending_.empty()) {
+    RunWhatWaitedForTheCommit();
+    return true;
+  }
   // One file needs no journal: its rename is the one step that decides.
   const bool committed = pending_.size() == 1 && !has_journal_
                              ? Replace(pending_.begin()->first, pending_.begin()->second, /*sync_folder=*/true)
@@ -34,6 +36,7 @@ bool DataFolder::Commit() {
     for (const std::string& name : pending_ | std::views::keys) failing_.erase(name);
     pending_.clear();
     next_attempt_time_ = 0;
+    RunWhatWaitedForTheCommit();
     return true;
   }
   // Said once until it works again: the game keeps trying.
@@ -72,28 +75,49 @@ bool DataFolder::CommitThroughJournal() {
   return true;
 }
 
+// A file being written is named NAME.tmp until its rename; a crash before that leaves it behind.
+void DataFolder::RemoveTemporaryFiles() {
+  std::error_code error;
+  std::vector<fs::path> left;
+  for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->path().filename().string().ends_with(kTemporaryEnding) && !entry->is_directory(ignored)) {
+      left.push_back(entry->path());
+    }
+  }
+  for (const fs::path& file : left) {
+    if (files_->Remove(file)) LogInfo("Removed {}, which a save cut short had left.", file.filename().string());
+  }
+}
+
 void DataFolder::ApplyJournal() {
+  if (const std::optional<std::string> reason = WhyNotAFile(kJournalName)) {
+    SetAside(kJournalName, *reason);
+    return;
+  }
   std::vector<std::pair<std::string, std::string>> files;
   try {
     const std::optional<std::string> text =
         SizeOf(kJournalName) <= kLargestFile ? files_->Read(path_ / kJournalName) : std::nullopt;
     const JsonReader journal = JsonReader::Parse(text.value_or(""), std::string(kJournalName));
     journal.ExpectOnly({"files"});
+    // Only what a commit writes: a journal is no way to put anything else into the folder.
     for (const auto& [name, contents] : journal["files"].Required().Members()) {
-      contents.Expect(IsPlainName(name), "a file directly in the data folder");
+      contents.Expect(records_.contains(name), "one of the game's own files");
       files.emplace_back(name, contents.String());
     }
   } catch (const JsonError& error) {
     SetAside(kJournalName, error.what());
     return;
   }
-  for (const auto& [name, bytes] : files) {
-    if (!Replace(name, bytes, /*sync_folder=*/false)) {
-      // Left for the next start; meanwhile every commit goes through a journal that replaces this one.
-      has_journal_ = true;
-      for (const auto& [restored, contents] : files) pending_.insert_or_assign(restored, contents);
-      return LogError("Could not finish the save that was cut short in {}; it is tried again.", path_.string());
-    }
+  // Each file that can be restored is, even when another cannot.
+  bool is_whole = true;
+  for (const auto& [name, bytes] : files) is_whole &= Replace(name, bytes, /*sync_folder=*/false);
+  if (!is_whole) {
+    // Left for the next start; meanwhile every commit goes through a journal that replaces this one.
+    has_journal_ = true;
+    for (const auto& [restored, contents] : files) pending_.insert_or_assign(restored, contents);
+    return LogError("Could not finish the save that was cut short in {}; it is tried again.", path_.string());
   }
   files_->Sync(path_);
   has_journal_ = !files_->Remove(path_ / kJournalName) || !files_->Sync(path_);

@@ -20,6 +20,11 @@ bool FileSystem::IsRegularFile(const fs::path& file) {
   return fs::is_regular_file(fs::symlink_status(file, ignored));
 }
 
+bool FileSystem::IsOwnFile(const fs::path& file) {
+  std::error_code error;
+  return IsRegularFile(file) && fs::hard_link_count(file, error) == 1 && !error;
+}
+
 bool FileSystem::ClearPlace(const fs::path& file) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
@@ -53,7 +58,7 @@ bool FileSystem::Write(const fs::path& file, std::string_view bytes) {
 
 bool FileSystem::Append(const fs::path& file, std::string_view bytes) {
   std::error_code ignored;
-  if (fs::exists(fs::symlink_status(file, ignored)) && !IsRegularFile(file)) return false;
+  if (fs::exists(fs::symlink_status(file, ignored)) && !IsOwnFile(file)) return false;
   fs::create_directories(file.parent_path(), ignored);
   std::ofstream stream(file, std::ios::binary | std::ios::app);
   stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

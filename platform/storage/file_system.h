@@ -16,8 +16,11 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Whether `file` is a regular file itself, not a link to one: the only kind that storage reads.
+  // Whether `file` is a regular file itself, not a link to one.
   static bool IsRegularFile(const std::filesystem::path& file);
+  // Whether it is also the file's only name: a hard link shares its bytes with a file elsewhere, which writing to it
+  // would change. The only kind that the data folder reads or adds to.
+  static bool IsOwnFile(const std::filesystem::path& file);
 
   // None when missing or when not a regular file.
   virtual std::optional<std::string> Read(const std::filesystem::path& file);
@@ -25,7 +28,7 @@ class FileSystem {
   // folder) is removed first, and the file is then created only if nothing took the place meanwhile. For temporary
   // files, whose place is the game's own.
   virtual bool Write(const std::filesystem::path& file, std::string_view bytes);
-  // Adds to a regular file, or creates one; fails on anything else in its place.
+  // Adds to a file of its own (IsOwnFile), or creates one; fails on anything else in its place.
   virtual bool Append(const std::filesystem::path& file, std::string_view bytes);
   // Returns once a file's bytes, or a folder's entries, would survive a power cut.
   virtual bool Sync(const std::filesystem::path& /*file_or_folder*/) { return true; }

@@ -662,9 +662,8 @@ ClaimRewardsResult ClassicRaceManager::TryClaimRewards() {
   std::vector<RewardInfos> rewards = GetRewardsForRank(entry.PlayerPosition());
   entry.is_reward_claimed = true;
   SaveState();
-  // Owed with the claim and paid at once: the reward screen only shows it.
-  OwedRewards::Instance()->PayRest(OweRaceRewards(rewards, PlayFabKey));
-  return ClaimRewardsResult::CreateSuccess(std::move(rewards));
+  const OwedRewards::Id owed = OweRaceRewards(rewards, PlayFabKey);
+  return ClaimRewardsResult::CreateSuccess(std::move(rewards), owed);
 }
 
 bool ClassicRaceManager::PlayClassicRaceHomeAnimations() {

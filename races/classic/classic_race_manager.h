@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/common/singleton.h"
+#include "core/player/owed_rewards.h"
 #include "races/classic/classic_race_config.h"
 #include "races/classic/classic_race_entry.h"
 #include "races/classic/classic_race_screen_state.h"
@@ -30,8 +31,12 @@ enum class ClassicRaceScreensToOpen { None = 0, Onboarding = 1, Progression = 2 
 struct ClaimRewardsResult {
   bool success = false;
   std::vector<RewardInfos> rewards;
+  // The rewards as owed from the claim, until they are paid; 0 for none.
+  OwedRewards::Id owed = 0;
 
-  static ClaimRewardsResult CreateSuccess(std::vector<RewardInfos> rewards) { return {true, std::move(rewards)}; }
+  static ClaimRewardsResult CreateSuccess(std::vector<RewardInfos> rewards, OwedRewards::Id owed) {
+    return {true, std::move(rewards), owed};
+  }
   static ClaimRewardsResult CreateFailure() { return {}; }
 };
 
@@ -90,7 +95,7 @@ class ClassicRaceManager : public FunctioningSingletonMB<ClassicRaceManager>, pu
 
   // --- Rewards and the home page
   std::vector<RewardInfos> GetRewardsForRank(int rank) const;
-  // Marks the claim and grants the rewards, saving both at once; the caller shows them.
+  // Marks the claim and owes the rewards, saving both at once; the caller shows them and pays them at their moment.
   ClaimRewardsResult TryClaimRewards();
   // The home page's pass: answers whether the button animates, and chooses the screen for CheckForPopUpsToOpen.
   bool PlayClassicRaceHomeAnimations();

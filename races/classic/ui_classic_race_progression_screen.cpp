@@ -183,9 +183,11 @@ void UIClassicRaceProgressionScreen::OnClaimRewardButtonClicked() {
     UpdateStateAndDisplay(*manager);
     return RefreshHomeButton();
   }
-  // Granted and saved already; the reward screen only shows them, and a claim of nothing leaves at once.
-  Hide([this, rewards = result.rewards] {
+  // Owed since the claim, and paid once this screen has hidden, after the reward screen has been shown or queued. A
+  // claim of nothing leaves at once.
+  Hide([this, rewards = result.rewards, owed = result.owed] {
     ShowRaceRewards(rewards, kRewardsTitle, [this] { OnRewardScreenClosed(); });
+    OwedRewards::Instance()->PayRest(owed);
   });
 }
 

@@ -363,11 +363,10 @@ void UIRaceSoloScreen::OnClaimButtonClicked(UIRaceSoloCheckpoint& checkpoint) {
   if (manager->CurrentEntryIsFinished()) return OnClaimAllButtonClicked();
   std::optional<RaceClaim> claim = manager->TryClaimRewardsForCheckpoint(checkpoint.Index());
   if (!claim) return;
-  opening_chests_.push_back(claim->owed);
+  owed_claims_.push_back(claim->owed);
   // Paid as the chest opens, whether it pops them or this screen shows them.
   checkpoint.OpenChest([this, claim = std::move(*claim)] {
-    OwedRewards::Instance()->PayRest(claim.owed);
-    std::erase(opening_chests_, claim.owed);
+    PayClaim(claim.owed);
     if (std::ssize(claim.rewards) > kMostPoppedRewards) ShowRaceRewards(claim.rewards, kRewardsTitle);
     RefreshAfterClaim();
   });
@@ -375,7 +374,12 @@ void UIRaceSoloScreen::OnClaimButtonClicked(UIRaceSoloCheckpoint& checkpoint) {
 
 void UIRaceSoloScreen::OnDisable() {
   timer_registration_.Reset();
-  for (const OwedRewards::Id owed : std::exchange(opening_chests_, {})) OwedRewards::Instance()->PayRest(owed);
+  for (const OwedRewards::Id owed : std::exchange(owed_claims_, {})) OwedRewards::Instance()->PayRest(owed);
+}
+
+void UIRaceSoloScreen::PayClaim(OwedRewards::Id owed) {
+  std::erase(owed_claims_, owed);
+  OwedRewards::Instance()->PayRest(owed);
 }
 
 void UIRaceSoloScreen::OnClaimAllButtonClicked() {
@@ -383,10 +387,12 @@ void UIRaceSoloScreen::OnClaimAllButtonClicked() {
   if (!manager) return;
   std::optional<RaceClaim> claim = manager->TryClaimAllAvailableRewards();
   if (!claim) return;
-  OwedRewards::Instance()->PayRest(claim->owed);
-  OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this, [rewards = std::move(claim->rewards)] {
+  owed_claims_.push_back(claim->owed);
+  // Paid once this screen has hidden, after the reward screen has been shown or queued.
+  OverlayUIManager::Instance()->TryHideOverlayUIOrRemoveFromQueue(this, [this, claim = std::move(*claim)] {
     // Reward-less checkpoints may be all that was left: then there is nothing to show.
-    ShowRaceRewards(rewards, kRewardsTitle);
+    ShowRaceRewards(claim.rewards, kRewardsTitle);
+    PayClaim(claim.owed);
   });
   RefreshAfterClaim();
 }

@@ -64,7 +64,7 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
 
  private:
   void OnEnable() override;
-  // Pays what a chest still opening owes.
+  // Pays what the claims made here still owe.
   void OnDisable() override;
 
   void DisplayState();
@@ -77,6 +77,7 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
   void PlayCoinFalling(Vec3 position);
   void OnRewardButtonClicked(UIRaceSoloCheckpoint& checkpoint);
   void OnClaimButtonClicked(UIRaceSoloCheckpoint& checkpoint);
+  void PayClaim(OwedRewards::Id owed);
   void RefreshAfterClaim();
   void UpdateTimerLabel(DateTime now);
   void Save() const;
@@ -88,8 +89,8 @@ class UIRaceSoloScreen : public OverlayUIScreenBase {
   std::vector<Node*> coins_piling_;
   RoutineHandle points_routine_;
   Subscription timer_registration_;
-  // What the chests claimed here owe until they open.
-  std::vector<OwedRewards::Id> opening_chests_;
+  // What the claims made here owe until their moment: a chest's opening, or the hide after a claim of everything.
+  std::vector<OwedRewards::Id> owed_claims_;
 };
 
 // The falling coins' pool.

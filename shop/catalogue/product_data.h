@@ -156,6 +156,9 @@ class ProductData : public ProductDefinition {
   void TryPurchase(Action on_purchase_finished_successfully = {}, Action on_purchase_failed = {});
   // Grants, counts and saves a purchase made earlier. It shows nothing.
   GrantedRewards RestorePurchase();
+  // Grants, counts and saves a store purchase that was charged and never given, as one not cut short would have, with
+  // its transaction; it shows nothing and calls nobody back.
+  GrantedRewards DeliverPurchase(std::string_view transaction_id);
 
   Signal<ProductData&> PurchaseStarted;
   // Paid or restored; the player has the rewards.
@@ -186,7 +189,8 @@ class ProductData : public ProductDefinition {
   void RefusePayment(std::string_view means);
   void OnStoreError(const PurchaseError& error, const StoreProduct& store_product);
   Payment EndPayment();
-  void OnPurchasePricePaidSuccessfully();
+  // With the store's transaction when the store charged.
+  void OnPurchasePricePaidSuccessfully(std::string_view transaction_id = {});
   void OnErrorPayingPurchasePrice();
   GrantedRewards GrantRewards() const;
   void RecordPurchase();

@@ -1,7 +1,6 @@
 // A product's purchase, from the press of its button until the reward screen has gone.
 #include <algorithm>
 
-#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "platform/base/log.h"
 #include "platform/services/adverts.h"
@@ -15,12 +14,6 @@ namespace brim {
 namespace {
 
 VornPurchaseShopManager& Shop() { return *VornPurchaseShopManager::Instance(); }
-
-// In the commit of the frame that gives the purchase, or that hears it failed.
-void ForgetPurchaseUnderWay(std::string_view product_id) {
-  OwedRewards& owed = *OwedRewards::Instance();
-  owed.Drop(owed.FindAwaitedPurchase(product_id));
-}
 
 void SaveWhatWasBought() {
   PlayerService::Instance()->Save();
@@ -47,14 +40,14 @@ void ProductData::TryPurchase(Action on_purchase_finished_successfully, Action o
 void ProductData::TryPurchaseWithIAP() {
   if (!CanBeBoughtWithIAP()) return RefusePayment("IAP");
   Store& store = Store::Instance();
-  payment_->answers += store.purchase_succeeded.Subscribe([this](const StoreProduct& bought) {
-    if (bought.id == product_id) OnPurchasePricePaidSuccessfully();
-  });
+  payment_->answers +=
+      store.purchase_succeeded.Subscribe([this](const StoreProduct& bought, const StoreTransaction& transaction) {
+        if (bought.id == product_id) OnPurchasePricePaidSuccessfully(transaction.id);
+      });
   payment_->answers += store.purchase_failed.Subscribe([this](const PurchaseError& error, const StoreProduct& refused) {
     if (refused.id == product_id) OnStoreError(error, refused);
   });
   PurchaseStarted(*this);
-  OwedRewards::Instance()->AwaitPurchase(product_id);
   store.Purchase(*IAPProduct());
 }
 
@@ -100,12 +93,12 @@ ProductData::Payment ProductData::EndPayment() {
   return *std::exchange(payment_, std::nullopt);
 }
 
-void ProductData::OnPurchasePricePaidSuccessfully() {
+void ProductData::OnPurchasePricePaidSuccessfully(std::string_view transaction_id) {
   const Payment payment = EndPayment();
   const GrantedRewards granted = GrantRewards();
   RecordPurchase();
   if (limitations_) limitations_->OnProductPurchased();
-  ForgetPurchaseUnderWay(product_id);
+  Shop().SettleTransaction(transaction_id);
   SaveWhatWasBought();
 
   Invoke(payment.on_success);
@@ -116,7 +109,6 @@ void ProductData::OnPurchasePricePaidSuccessfully() {
 }
 
 void ProductData::OnErrorPayingPurchasePrice() {
-  ForgetPurchaseUnderWay(product_id);
   Invoke(EndPayment().on_failure);
   OnPurchaseFailed(*this);
   PurchaseFinished(*this, false);
@@ -126,6 +118,16 @@ void ProductData::OnErrorPayingPurchasePrice() {
 ProductData::GrantedRewards ProductData::RestorePurchase() {
   GrantedRewards granted = GrantRewards();
   RecordPurchase();
+  SaveWhatWasBought();
+  OnPurchaseSuccess(*this);
+  return granted;
+}
+
+ProductData::GrantedRewards ProductData::DeliverPurchase(std::string_view transaction_id) {
+  GrantedRewards granted = GrantRewards();
+  RecordPurchase();
+  if (limitations_) limitations_->OnProductPurchased();
+  Shop().SettleTransaction(transaction_id);
   SaveWhatWasBought();
   OnPurchaseSuccess(*this);
   return granted;

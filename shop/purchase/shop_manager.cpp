@@ -27,7 +27,7 @@ void VornPurchaseShopManager::OnStart() {
 
 void VornPurchaseShopManager::OnUpdate() {
   if (!is_initialized_) return;
-  if (!is_unfinished_purchase_checked_ && PlayerService::Instance()) DeliverUnfinishedPurchase();
+  if (!is_unfinished_purchase_checked_ && PlayerService::Instance()) DeliverUnfinishedPurchases();
   for (ProductData* product : all_products_) product->UpdateState();
   if (std::exchange(should_rebuild_shop_layout_, false)) ShouldRebuildShopLayout();
 }

@@ -53,6 +53,12 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   bool ArePurchasesRestored() const;
   void SetArePurchasesRestored(bool are_restored);
 
+  // --- Store transactions (shop_manager_transactions.cpp)
+
+  // Keeps the transaction among the owed rewards, in the commit that gives its goods, and tells the store that it is
+  // finished once that commit is on the disk. Nothing for an empty id.
+  void SettleTransaction(std::string_view transaction_id);
+
   // --- Screens (shop_manager_screens.cpp). Each Try answers the screen, or none.
 
   // Also before the shop has opened. The caller fills it.
@@ -98,12 +104,19 @@ class VornPurchaseShopManager : public FunctioningSingletonMB<VornPurchaseShopMa
   void UpdateInitializationState();
 
   void OnPurchasesRestored(const Store::Products& records);
-  // A kill between the store's record of a purchase and the save of its rewards leaves a product that the store holds
-  // and this game has never granted. The purchase under way is remembered from the press of Buy, so the next start
-  // grants it, once, as soon as the player's record is there; what another installation bought waits for Restore.
-  void DeliverUnfinishedPurchase();
   // None when the record restores nothing.
   ProductData* ProductToRestore(const StoreProduct& record) const;
+
+  // An earlier version kept the product of a purchase under way in a stored setting; it becomes an awaited purchase.
+  void AdoptEarlierPurchaseUnderWay();
+  // A kill between the store's charge and the commit of its goods leaves a transaction that the store holds as
+  // unfinished and this game never gave. Once a start has the shop and the player's record, each is given once, and the
+  // player sees what arrived as after a restore; what another installation bought waits for Restore.
+  void DeliverUnfinishedPurchases();
+  // The transaction's product, or none.
+  ProductData* ProductOfTransaction(const StoreTransaction& transaction) const;
+  // A purchase awaited by an earlier version, which the store holds as owned and this game never gave.
+  void DeliverAwaitedPurchases(ProductData::GrantedRewards& granted);
 
   void TryShowLoadingScreen();
   void TryHideLoadingScreen();

@@ -1,7 +1,6 @@
 // How the shop manager gives back what the player bought on another device, or before a reinstall.
 #include <algorithm>
 
-#include "core/player/owed_rewards.h"
 #include "platform/storage/stored_settings.h"
 #include "shop/purchase/shop_manager.h"
 #include "shop/rewards/granted_rewards_screen.h"
@@ -46,30 +45,6 @@ void VornPurchaseShopManager::OnPurchasesRestored(const Store::Products& records
 
   SetArePurchasesRestored(true);
   PurchasesRestored();
-}
-
-void VornPurchaseShopManager::DeliverUnfinishedPurchase() {
-  is_unfinished_purchase_checked_ = true;
-  OwedRewards& owed = *OwedRewards::Instance();
-  const std::vector<std::string> awaited = owed.AwaitedPurchases();
-  if (awaited.empty()) return;
-  const std::string& id = awaited.front();
-  for (const std::string& product : awaited) owed.Drop(owed.FindAwaitedPurchase(product));
-  const Store::Products* records = Store::Instance().products();
-  const auto record = records ? std::ranges::find(*records, id, &StoreProduct::id) : Store::Products::const_iterator();
-  if (!records || record == records->end() || !record->is_purchase_active) return;
-  for (ProductData* product : all_products_) {
-    if (product->buy_method != BuyMethod::IAP || product->ProductID() != id || product->HasEverBeenPurchased())
-      continue;
-    LogInfo("[VornPurchasesShop] Delivering purchase of product \"{}\", which the store holds but was never granted.",
-            id);
-    if (GrantedRewardsScreen* screen = TryShowVornPurchasesRestoredScreen()) {
-      screen->SetGrantedRewards(product->RestorePurchase());
-    } else {
-      product->RestorePurchase();
-    }
-    return;
-  }
 }
 
 ProductData* VornPurchaseShopManager::ProductToRestore(const StoreProduct& record) const {

@@ -17,19 +17,24 @@ UIWheelOfFortunePanelIAP::UIWheelOfFortunePanelIAP()
       layout_(BuildWheelPanelIAPLayout(*this)),
       wheel_(layout_.wheel.root.Add<UIWheelOfFortune>(layout_.wheel)) {}
 
+// Bound before the first showing: a spin that the store charged before a kill is given at the next start, and turns.
+void UIWheelOfFortunePanelIAP::Init() {
+  OverlayUIScreenBase::Init();
+  if (const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance()) {
+    super_spin_product_ = shop->Config().super_spin_product;
+  }
+  if (super_spin_product_) {
+    purchased_ = super_spin_product_->OnPurchaseSuccess.Subscribe([this](ProductData& data) { OnIAPPurchased(data); });
+  }
+}
+
 void UIWheelOfFortunePanelIAP::Initialize() {
   if (std::exchange(is_initialized_, true)) return;
   const ABTestManager& remote = *ABTestManager::Instance();
   wheel_.SetBonuses(WheelOfFortuneManager::Instance()->GetBonusData(
       remote.SpinningWheelRewardsUpgraded(), remote.ShippedParameters().spinning_wheel_rewards_upgraded,
       "spinning_wheel_rewards_upgraded"));
-  if (const VornPurchaseShopManager* shop = VornPurchaseShopManager::Instance()) {
-    super_spin_product_ = shop->Config().super_spin_product;
-  }
   layout_.shop_product_view.Init(super_spin_product_, nullptr);
-  if (super_spin_product_) {
-    purchased_ = super_spin_product_->OnPurchaseSuccess.Subscribe([this](ProductData& data) { OnIAPPurchased(data); });
-  }
 }
 
 void UIWheelOfFortunePanelIAP::Show(Action on_completed) {
@@ -56,6 +61,7 @@ void UIWheelOfFortunePanelIAP::Refresh() { layout_.spin_button.SetInteractable(!
 
 // The shop shows the purchase's result next; the spin waits for it to close.
 void UIWheelOfFortunePanelIAP::OnIAPPurchased(ProductData& /*data*/) {
+  Initialize();
   spin_owed_ = true;
   // The spin's prize is owed from the payment on, in the frame that stores the purchase: a game that stops before the
   // wheel turns pays it at the next start.

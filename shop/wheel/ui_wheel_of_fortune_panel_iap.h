@@ -14,7 +14,9 @@ class UIWheelOfFortunePanelIAP : public OverlayUIScreenBase {
  public:
   UIWheelOfFortunePanelIAP();
 
-  // Builds the wheel and binds the product, once; the first showing calls it.
+  // Hears the product's purchases from the start.
+  void Init() override;
+  // Builds the wheel and its product's tile, once; the first showing, or the first purchase, calls it.
   void Initialize();
   void Show(Action on_completed = {}) override;
   void Hide(Action on_completed = {}, bool immediately = false) override;

@@ -176,6 +176,10 @@ TEST_F(OwedRewardsTest, ADamagedRecordIsSetAsideWholeAndNamedAndTheRestOfTheSave
       {"an awaited purchase with grants",
        RecordOf("1", fmt::format(R"({{"Id": 1, "AwaitedPurchase": "pack", "Grants": [{}]}})", kCoins25))},
       {"an entry that owes nothing", RecordOf("1", R"({"Id": 1, "Grants": []})")},
+      {"a given transaction with grants",
+       RecordOf("1", fmt::format(R"({{"Id": 1, "Transaction": "7", "Grants": [{}]}})", kCoins25))},
+      {"a given transaction that is also awaited",
+       RecordOf("1", R"({"Id": 1, "Transaction": "7", "AwaitedPurchase": "pack", "Grants": []})")},
   };
   for (const DamagedRecord& damaged : cases) {
     SCOPED_TRACE(damaged.name);

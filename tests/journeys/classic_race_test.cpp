@@ -58,6 +58,15 @@ class ClassicRaceJourney : public RaceJourney {
     Tap("Close");
     WaitForScene("Menu");
   }
+  // Joins from the invitation and wins both levels, which brings the race screen with the prize.
+  void WinTheRace() {
+    Join();
+    Tap("ClassicRaceProgression/Close");
+    CloseEverything();
+    Win();
+    Win();
+    WaitFor<UIClassicRaceProgressionScreen>("the won race");
+  }
   static void MoveOpponents(std::vector<int> scores) {
     std::size_t next = 0;
     for (SocialEventPlayersData& player : MetaCacheModule::Instance()->Find("CoinsRace")->players_data) {
@@ -101,6 +110,37 @@ TEST_F(ClassicRaceJourney, JoinedFromTheInvitationWonAndClaimed) {
   EXPECT_FALSE(race().IsParticipating());
   EXPECT_TRUE(race().PreviousEntry().is_reward_claimed);
   EXPECT_FALSE(button().position_label().node().parent()->active_self());
+  EXPECT_EQ(Coins(), coins + 200);
+}
+
+// The prize is paid in the frame the race's screen has hidden, behind its reward screen.
+TEST_F(ClassicRaceJourney, APrizeIsPaidOnceTheRaceScreenHasHidden) {
+  WinTheRace();
+  const int coins = Coins();
+  const ClaimPayment payment = TapClaimAndWatch("Track1/Claim", progression(), "CoinsRace");
+  EXPECT_GT(payment.hidden_frame, 5) << "the screen hides, animated";
+  EXPECT_EQ(payment.flows, FlowsAt(payment.hidden_frame, {"coins 200", "booster 1", "unlimitedLives 30"}));
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_TRUE(Sees("Treasure Race Rewards"));
+}
+
+// Killed while the race's screen hides after the claim: the claim and its prize reached the disk together, and the next
+// start pays the prize, once.
+TEST_F(ClassicRaceJourney, APrizeClaimedJustBeforeAKillIsPaidAtTheNextStartOnce) {
+  WinTheRace();
+  const int coins = Coins();
+  Tap("Track1/Claim");
+  Step(5);
+  ASSERT_TRUE(progression().IsHiding());
+  EXPECT_EQ(Coins(), coins);
+  Kill();
+  Start();
+  RunFor(1.5);
+  EXPECT_EQ(Coins(), coins + 200);
+  // The claimed race is let go at that start.
+  EXPECT_TRUE(race().PreviousEntry().is_reward_claimed);
+  Restart();
+  RunFor(1.5);
   EXPECT_EQ(Coins(), coins + 200);
 }
 
@@ -248,12 +288,7 @@ TEST_F(ClassicRaceJourney, TheReminderJoinsAndAStaleOneNeverDiscardsARunningRace
 // A claim of a place whose rewards list is empty shows no empty reward screen, and leaves the race at once.
 TEST_F(ClassicRaceJourney, AClaimOfNothingLeavesAtOnce) {
   SetRemote("coins_race_difficulty_and_rewards", R"({"RewardsByDifficulty": [{"RewardsByRank": [{}, {}, {}]}]})");
-  Join();
-  Tap("ClassicRaceProgression/Close");
-  CloseEverything();
-  Win();
-  Win();
-  WaitFor<UIClassicRaceProgressionScreen>("the won race");
+  WinTheRace();
   const int coins = Coins();
   Tap("Track1/Claim");
   RunFor(2);

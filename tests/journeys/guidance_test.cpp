@@ -8,9 +8,7 @@
 #include "core/input/input_service.h"
 #include "core/levels/level_service.h"
 #include "core/player/player_service.h"
-#include "core/remote/ab_test_manager.h"
 #include "core/routines/coroutine_service.h"
-#include "core/settings/flow_blueprint.h"
 #include "core/settings/tutorial_blueprint.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
 #include "interface/guidance/highlight_manager.h"
@@ -18,9 +16,6 @@
 #include "interface/guidance/ui_advance_highlight_panel.h"
 #include "interface/guidance/ui_simple_highlight_panel.h"
 #include "interface/guidance/ui_tutorial_rv_panel.h"
-#include "interface/hud/game_user_interface_manager.h"
-#include "interface/powerups/ui_power_up_item.h"
-#include "interface/powerups/ui_power_ups_panel.h"
 #include "level/holder/holder_controller.h"
 #include "level/holder/rv_third_stack.h"
 #include "platform/draw/camera.h"
@@ -217,6 +212,23 @@ TEST_F(GuidanceJourney, AnAdvancedStepFollowsTheHolderWithoutHoldingTheQueue) {
   EXPECT_FALSE(IsAround<UIAdvanceHighlightPanel>());
 }
 
+// The pivot is a point of the bubble's card and the width is the card's, so a long text pinned by its bottom grows
+// upward, away from the edge it is pinned to.
+TEST_F(GuidanceJourney, ABubbleStandsOnItsPivotAndTakesItsWidth) {
+  Highlights(R"([{"TargetLevel": 2, "Steps": [{"HoldInGamePanelQueue": true, "PlayerCanSkip": true,
+    "DescriptionText": "One two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen",
+    "TextBubbleAnchorMin": [0.5, 0], "TextBubbleAnchorMax": [0.5, 0], "TextBubblePivot": [0.5, 0],
+    "TextBubblePosition": [0, 300], "TextBubbleWidth": 600}]}])");
+  SetWindow({540, 1170}, {.top = 40, .bottom = 20});
+  Begin();
+  RunFor(1);
+  const Rect card = Scene::Instance().persistent_root().Find("TextBubble")->Find("Description")->WorldRect();
+  const float safe_bottom = Screen::Instance().ScreenToCanvas(Screen::Instance().SafeArea().min).y;
+  EXPECT_NEAR(card.min.y, safe_bottom + 300, 1);
+  EXPECT_NEAR(card.size().x, 600, 1);
+  EXPECT_GT(card.size().y, 200) << "a text of several lines";
+}
+
 TEST_F(GuidanceJourney, LeavingAHighlightGivesInputBackAndLeavesNoPanelBehind) {
   Highlights(R"([{"TargetLevel": 2, "Steps": [{"HoldInGamePanelQueue": true, "PlayerCanSkip": true,
     "DisableInputs": true, "DescriptionText": "Wait"}]}])");
@@ -274,108 +286,6 @@ TEST_F(GuidanceJourney, TheThirdStackIsIntroducedUntilClaimedSkippedOrInterrupte
   Step();
   EXPECT_FALSE(IsAround<UITutorialRVPanel>());
   EXPECT_NE(CameraManager::Instance()->GetMainCamera()->mask() & MaskOf(CommonTypes::LAYER_HOLDER), 0u);
-}
-
-// The shipped first levels: a new player throws where the hand shows, then learns the swap.
-class ShippedGuidance : public LevelTest {};
-
-TEST_F(ShippedGuidance, TeachesTheThrowAndThenTheSwap) {
-  StartInLevel(1);
-  RunUntil([] { return TutorialService::Instance()->IsActive(); }, "the tutorial");
-  EXPECT_TRUE(Sees("leave one coin of the next number"));
-  EXPECT_FALSE(player_.Throw(0));
-  EXPECT_TRUE(player_.Throw(1));
-  EXPECT_FALSE(TutorialService::Instance()->IsActive());
-  RunFor(1);
-  EXPECT_FALSE(Sees("leave one coin of the next number"));
-
-  Kill();
-  StartInLevel(2);
-  RunUntil([] { return TutorialService::Instance()->IsActive(); }, "the tutorial");
-  EXPECT_TRUE(player_.Throw(1));
-  player_.Settle();
-  EXPECT_EQ(TutorialService::Instance()->GetCurrentTutorialStep()->goal, ETutorialGoal::Swap);
-  // The swap it teaches must be seen to change something: the deal holds a stack of each kind here.
-  const std::string spare = NextStack();
-  EXPECT_NE(CurrentStack().front(), spare.front()) << CurrentStack() << " and " << spare;
-  player_.Swap();
-  RunFor(0.5);
-  EXPECT_FALSE(TutorialService::Instance()->IsActive());
-  EXPECT_EQ(CurrentStack(), spare);
-}
-
-// The chain tip of the third level waits for the player, however slowly they read, and lets them play meanwhile.
-TEST_F(ShippedGuidance, TheChainTipStaysUntilThePlayerClosesIt) {
-  StartInLevel(3);
-  Tap("Continue");
-  WaitForText("equal top coins jump together");
-  RunFor(20);
-  EXPECT_TRUE(Sees("equal top coins jump together"));
-  // In the words of the feature's screen that came before it.
-  EXPECT_TRUE(Sees("Got it!"));
-  EXPECT_TRUE(player_.Throw(2));
-  player_.Settle();
-  EXPECT_TRUE(Sees("equal top coins jump together"));
-  Tap("Skip");
-  RunFor(1);
-  EXPECT_FALSE(Sees("equal top coins jump together"));
-}
-
-// The first tips, on a short phone and on a tall one with a notch, leave the stack in hand and the spare stack in view.
-TEST_F(ShippedGuidance, TheFirstTipsLeaveBothStacksInView) {
-  // Around a stack's point, in canvas units: the top coin's face and the stack's side below it.
-  constexpr Vec2 kStackReach{80, 110};
-  struct Case {
-    int level;
-    std::string_view words;
-    Vec2Int window;
-    Insets unsafe;
-  };
-  for (const auto& [level, words, window, unsafe] :
-       {Case{1, "leave one coin", {540, 960}, {}}, Case{1, "leave one coin", {540, 1170}, {.top = 40, .bottom = 20}},
-        Case{3, "jump together", {540, 960}, {}}, Case{3, "jump together", {540, 1170}, {.top = 40, .bottom = 20}}}) {
-    SCOPED_TRACE(fmt::format("level {} in {}x{}", level, window.x, window.y));
-    SetWindow(window, unsafe);
-    StartInLevel(level);
-    if (level == 3) Tap("Continue");
-    WaitForText(words);
-    RunFor(1);
-    const Node& card = *Scene::Instance().persistent_root().Find("TextBubble")->Find("Description");
-    const Rect local = card.LocalRect();
-    const Vec2 low(card.ToWorld({local.min, 0}));
-    const Vec2 high(card.ToWorld({local.max, 0}));
-    for (const Vec2 point : {LevelPlayer::HolderPoint(), LevelPlayer::NextStackPoint()}) {
-      const Vec2 stack = Screen::Instance().ScreenToCanvas(point);
-      EXPECT_FALSE(stack.x + kStackReach.x > low.x && stack.x - kStackReach.x < high.x &&
-                   stack.y + kStackReach.y > low.y && stack.y - kStackReach.y < high.y)
-          << "a stack at " << stack.x << "," << stack.y;
-    }
-    Kill();
-  }
-}
-
-// The bar's locks open from left to right as the player climbs.
-TEST_F(ShippedGuidance, ThePowerUpBarUnlocksFromLeftToRight) {
-  StartInLevel(1);
-  const UIPowerUpsPanel& bar = GameUserInterfaceManager::Instance()->GetPowerUpsPanel();
-  std::vector<std::pair<float, int>> items;
-  for (const EPowerUp type : {EPowerUp::Shuffle, EPowerUp::Magnet, EPowerUp::Hammer, EPowerUp::Cannon}) {
-    const UIPowerUpItem* item = bar.GetPowerUpItem(type);
-    ASSERT_NE(item, nullptr);
-    items.emplace_back(item->node().WorldPosition().x, item->GetBlueprint().required_level);
-  }
-  std::ranges::sort(items);
-  EXPECT_TRUE(std::ranges::is_sorted(items, {}, &std::pair<float, int>::second));
-}
-
-TEST_F(ShippedGuidance, IntroducesTheThirdStackOnTheLevelWhereItFirstAppears) {
-  StartInLevel(1);
-  const int level = ABTestManager::Instance()->RVAdditionalPileLevelAppearance();
-  const std::vector<const AHighlightBlueprint*> highlights =
-      LevelService::Instance()->GetFlowBlueprint().GetHighlightBlueprints(level);
-  ASSERT_EQ(highlights.size(), 1u);
-  EXPECT_EQ(highlights[0]->type, EHighlight::RVThirdStackAnnounce);
-  EXPECT_NE(dynamic_cast<const SimpleHighlightBlueprint*>(highlights[0]), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A player who earns or buys something, cut short after the press and started again: what each reward path needs to
-// be reached, pressed and compared. The sweep itself is kill_sweep_test.cpp.
+// be reached, pressed and compared. The paths are in kill_sweep_paths.cpp, the sweep itself in kill_sweep_test.cpp.
 #pragma once
 
 #include <cstdlib>
@@ -76,12 +76,22 @@ struct RewardPath {
 
 inline void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.name; }
 
+// Every path, in kill_sweep_paths.cpp.
+std::span<const RewardPath> RewardPaths();
+
 class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardPath> {
  public:
   using LevelTest::Open, LevelTest::Throw, RaceJourney::CloseEverything, RaceJourney::PrepareSoloEntry,
       RaceJourney::WaitFor, RaceJourney::Win;
 
-  KillSweep() { config().file_system = disk_; }
+  KillSweep() {
+    config().file_system = disk_;
+    answers_ = launched.Subscribe([this] {
+      // What the game does once its disk is cut, nobody hears.
+      paid_ = Store::Instance().purchase_succeeded.Subscribe(
+          [this](auto&&...) { was_answered_paid_ |= !disk_->HasDied(); });
+    });
+  }
 
   static PlayerService& player() { return *PlayerService::Instance(); }
 
@@ -107,6 +117,7 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
   void Reach() {
     if (IsRunning()) Kill();
     disk_->Heal();
+    was_answered_paid_ = false;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove_all(entry);
     SetClock(DateTime::Utc(2025, 3, 3, 9));
     GetParam().prepare(*this);
@@ -118,6 +129,16 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     Start();
     RunFor(kSettleSeconds);
     return Held();
+  }
+  // A restart that dies at that change of the disk, counted from its start, and the restart after it; with none, the
+  // first restart lives and `changes` says how often it changed the disk.
+  Holdings RestartedTwice(std::optional<int> cut, int* changes = nullptr) {
+    Kill();
+    disk_->Arm(cut);
+    Start();
+    RunFor(kSettleSeconds);
+    if (changes) *changes = disk_->changes();
+    return Restarted();
   }
   // Presses the path's widget and lets go a frame later, as a quick finger does, and runs until `kill_frame`, counted
   // from the frame that delivers the press; `live` is then what the running game holds. Answers whether the kill
@@ -183,6 +204,21 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     WaitForScene("Menu");
     CloseEverything();
   }
+  // Presses Play in the menu with no life left, which offers lives.
+  void PlayWithoutLives() {
+    InMenu();
+    LoseLives(player().GetLives());
+    Tap("Play");
+  }
+  // From the menu, up to the store's sheet.
+  void AskToBuyInTheShop(std::string_view id) {
+    InMenu();
+    Tap("ShopTab");
+    RunFor(0.5);
+    const std::string buy = fmt::format("{}/Buy", id);
+    ScrollTo(buy);
+    Tap(buy);
+  }
   static bool StoreOwns(std::string_view id) {
     const Store::Products* products = Store::Instance().products();
     if (!products) return false;
@@ -199,6 +235,10 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
     return DailyPanel().slots()[static_cast<std::size_t>(number - 1)]->State() == state;
   }
 
+  // Whether the store answered, in the run cut short and before its death, that it was paid: then the purchase must be
+  // whole after a restart.
+  bool WasAnsweredPaid() const { return was_answered_paid_; }
+
   // The file replacements and removals since the press.
   int DiskChanges() const { return disk_->changes(); }
   // The next press dies at that change of the disk.
@@ -206,6 +246,9 @@ class KillSweep : public RaceJourney, public testing::WithParamInterface<RewardP
 
  private:
   Subscription adverts_;
+  Subscription answers_;
+  Subscription paid_;
+  bool was_answered_paid_ = false;
   std::shared_ptr<CuttableDisk> disk_ = std::make_shared<CuttableDisk>();
   std::optional<int> cut_;
 };

@@ -1,7 +1,8 @@
 // Every way of earning or buying something, cut short by a kill at each frame from the press on, and by the game's
 // death at each file replacement or removal from the press on. After a restart the player holds either what a whole,
 // unhurried run leaves behind, or what came before the press, and then the reward can still be had; after a kill
-// between frames, a grant that the running game already held must have reached the disk. Here a few moments of each
+// between frames, a grant that the running game already held must have reached the disk, and a store purchase that the
+// store answered as paid must be whole, also when the start after the death dies in turn. Here a few moments of each
 // path are tried; with BRIM_KILL_SWEEP=every, every one is, and each path prints how many kill moments it tried and how
 // many lost something (scripts/monkey kills). BRIM_KILL_DEBUG=1 also prints what each kill left.
 #include "tests/journeys/kill_sweep.h"
@@ -80,11 +81,12 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
     Holdings live;
     Reach();
     Press(frame, live);
+    const bool was_paid = WasAnsweredPaid();
     const Holdings held = Restarted();
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("frame {}: {}\n", frame, held.Text());
     EXPECT_GE(held.coins, 0) << "at frame " << frame;
-    if (!IsWholeOrUntouched(*this, run, held, path.trades || live == run.before)) {
+    if (!IsWholeOrUntouched(*this, run, held, (path.trades || live == run.before) && !was_paid)) {
       lost.push_back(frame);
       ADD_FAILURE() << "a kill at frame " << frame << " after the press, when the game held " << live << ", left "
                     << held << "; before the press " << run.before << ", after it " << run.done;
@@ -93,11 +95,15 @@ TEST_P(KillSweep, NothingIsLostToAKill) {
   Report("kill sweep", path.name, tried, lost, "frames");
 }
 
-// The changes of the disk at which the game dies: all of them, or the first few (the press's own commit), the middle
-// and the last.
+// A store purchase changes the disk about this often from the press on: its charge, the commit of its goods and its
+// finish.
+constexpr int kFewChanges = 10;
+
+// The changes of the disk at which the game dies: all of them, when asked or when they are few, or the first few (the
+// press's own commit), the middle and the last.
 std::vector<int> DiskCuts(int changes) {
   std::set<int> cuts;
-  if (SweepsEveryMoment()) {
+  if (SweepsEveryMoment() || changes <= kFewChanges) {
     for (int cut = 0; cut < changes; ++cut) cuts.insert(cut);
   } else {
     for (const int cut : {0, 1, 2, 3, changes / 2, changes - 1}) {
@@ -122,11 +128,12 @@ TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
     Press(1, live);
     RunFor(path.seconds + kSettleSeconds);
     CutDiskAt(std::nullopt);
+    const bool was_paid = WasAnsweredPaid();
     const Holdings held = Restarted();
     ++tried;
     if (std::getenv("BRIM_KILL_DEBUG")) fmt::print("change {}: {}\n", cut, held.Text());
     EXPECT_GE(held.coins, 0) << "at change " << cut;
-    if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/true)) {
+    if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/!was_paid)) {
       lost.push_back(cut);
       ADD_FAILURE() << "a death at change " << cut << " of " << changes << " after the press left " << held
                     << "; before the press " << run.before << ", after it " << run.done;
@@ -135,354 +142,47 @@ TEST_P(KillSweep, NothingIsLostToADeathAtAnyFileReplacement) {
   Report("kill sweep at the disk", path.name, tried, lost, "changes");
 }
 
-const RewardPath kPaths[] = {
-    {.name = "SoloRaceChest",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(29);
-           t.PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11},
-                                  {"rewardType":5,"rewardAmount":1}]},{"PointsRequired":5}])",
-                              "[1]");
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("RaceSolo/Open");
-           t.RunFor(2.5);
-         },
-     .tap = "Checkpoint1/Claim",
-     .still_claimable = [](KillSweep&) { return !RaceSoloManager::Instance()->CurrentEntryIsRewardClaimed(0); }},
-    {.name = "SoloRaceClaimAll",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(29);
-           t.PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11},
-                                  {"rewardType":1,"rewardAmount":15}]},{"PointsRequired":5}])",
-                              "[1]", 2);
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.Start();
-           t.WaitForScene("Menu");
-           t.RunUntil([&t] { return t.CanTap("ClaimAll"); }, "the finished race");
-           t.RunFor(1);
-         },
-     .tap = "ClaimAll",
-     .still_claimable = [](KillSweep&) { return RaceSoloManager::Instance()->CurrentEntryIsRewardAvailable(); }},
-    {.name = "WinScreenCoins",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(1);
-           t.SetRemote("rv_eol_multiplier_level_appearance", "99");
-           t.SetRemote("iap_shop_level_appearance", "99");
-           t.SetRemote("coin_on_win", "25");
-         },
-     .reach = [](KillSweep& t) { t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})"); },
-     // From the winning throw to the end of the count, when the next-level button waits.
-     .press = [](KillSweep& t) { t.Throw(0, "0"); },
-     .seconds = 5,
-     .counts_lives = false},
-    {.name = "SoloRacePoint",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(29);
-           t.PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},
-                                  {"PointsRequired":5}])",
-                              "[1]");
-           t.SetRemote("rv_eol_multiplier_level_appearance", "99");
-           t.SetRemote("coin_on_win", "25");
-         },
-     .reach = [](KillSweep& t) { t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})"); },
-     // A won level brings a point, with the level and its coins.
-     .press = [](KillSweep& t) { t.Throw(0, "0"); },
-     .seconds = 5,
-     .counts_lives = false},
-    {.name = "MultiplierAdvert",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(1);
-           t.SetRemote("rv_eol_multiplier_level_appearance", "1");
-           t.SetRemote("iap_shop_level_appearance", "99");
-           t.SetRemote("coin_on_win", "25");
-           t.ShortAdverts();
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");
-           t.Throw(0, "0");
-           t.RunUntil([&t] { return t.CanTap("Multiply"); }, "the multiplier");
-         },
-     .tap = "Multiply",
-     .seconds = kShortAdvertSeconds + 3.5,
-     .counts_lives = false},
-    {.name = "StarterPack",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("StarterPack/Open");
-           t.Tap("StarterPackOffer/Buy");
-         },
-     .tap = "ConfirmPurchase",
-     .still_claimable = [](KillSweep&) { return !KillSweep::StoreOwns(kStarterPack); }},
-    {.name = "CoinPack",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("AddCoins");
-           t.RunFor(1);
-           const std::string buy = fmt::format("{}/Buy", kCoinPack);
-           t.ScrollTo(buy);
-           t.Tap(buy);
-         },
-     // Coins are bought again and again, so the store never holds them.
-     .tap = "ConfirmPurchase"},
-    {.name = "SmallBundle",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("ShopTab");
-           t.RunFor(0.5);
-           t.ScrollTo("com.torvexa.brimtower.small_bundle/Buy");
-           t.Tap("com.torvexa.brimtower.small_bundle/Buy");
-         },
-     // Coins, power-ups and an hour of unlimited lives.
-     .tap = "ConfirmPurchase"},
-    {.name = "ShopAdvertCoins",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(5);
-           t.ShortAdverts();
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("ShopTab");
-           t.RunFor(0.5);
-           t.ScrollTo("advert_coins/Buy");
-         },
-     .tap = "advert_coins/Buy",
-     .seconds = kShortAdvertSeconds + 1.5},
-    {.name = "DailyRewardClaim",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(1);
-           t.SetRemote("daily_rewards_level_appearance", "1");
-           t.SetRemote("iap_shop_level_appearance", "2");
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("DailyRewards/Open");
-           t.RunUntil([] { return KillSweep::DailyPanel().IsVisible(); }, "the daily rewards");
-           t.RunFor(0.5);
-         },
-     .tap = "Slot1/Claim",
-     .still_claimable = [](KillSweep& t) { return t.DailySlotIs(1, DailyRewardsSlotState::Claimable); },
-     .seconds = 2},
-    {.name = "DailyRewardAdvert",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(1);
-           t.SetRemote("daily_rewards_level_appearance", "1");
-           t.SetRemote("iap_shop_level_appearance", "2");
-           t.SetRemote("daily_rewards_rewards",
-                       R"({"rewardsInfos":[{"rewardType":0,"rewardAmount":20},{"rewardType":1,"rewardAmount":15},
-                           {"rewardType":0,"rewardAmount":40},{"rewardType":0,"rewardAmount":80},
-                           {"rewardType":3,"rewardAmount":1}]})");
-           t.ShortAdverts();
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("DailyRewards/Open");
-           t.RunUntil([] { return KillSweep::DailyPanel().IsVisible(); }, "the daily rewards");
-           t.Tap("Slot1/Claim");
-           t.RunFor(3);
-         },
-     // Fifteen minutes of unlimited lives, which come with a heart.
-     .tap = "Slot2/Watch",
-     .still_claimable = [](KillSweep& t) { return t.DailySlotIs(2, DailyRewardsSlotState::RV); },
-     .seconds = kShortAdvertSeconds + 2.5},
-    {.name = "FreeWheel",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(2);
-           t.SetRemote("spinning_wheel_level_appearance", "1");
-           t.SetRemote("daily_rewards_level_appearance", "99");
-           t.SetRemote("iap_shop_level_appearance", "2");
-           t.Prepare([] { StoredSettings::Instance().SetInt(WheelOfFortuneManager::GAMES_WON_COUNT_KEY, 5); });
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.Start();
-           t.RunUntil(
-               [] {
-                 auto* wheel = OverlayUIManager::Instance()->GetOverlayUIOrNull<UIWheelOfFortunePanel>();
-                 return wheel->IsVisible() && !wheel->IsHiding();
-               },
-               "the free wheel");
-         },
-     .tap = "WheelOfFortunePanel/Spin",
-     .still_claimable = [](KillSweep&) { return WheelOfFortuneManager::FreeSpinAvailable(); },
-     .seconds = 7},
-    {.name = "BoughtWheel",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(2);
-           t.SetRemote("spinning_wheel_level_appearance", "1");
-           t.SetRemote("daily_rewards_level_appearance", "99");
-           t.SetRemote("iap_shop_level_appearance", "2");
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           OverlayUIManager& overlays = *OverlayUIManager::Instance();
-           overlays.TryShowOverlayUIOrAddOnQueue(overlays.GetOverlayUIOrNull<UIWheelOfFortunePanelIAP>());
-           t.Tap("WheelOfFortunePanelIAP/Buy");
-         },
-     .tap = "ConfirmPurchase",
-     .seconds = 8},
-    {.name = "LivesRefillForCoins",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(12); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.LoseLives(KillSweep::player().GetLives());
-           t.Tap("Play");
-           t.RunUntil([&t] { return t.CanTap("Refill"); }, "the refill");
-         },
-     .tap = "Refill",
-     .seconds = 3,
-     .trades = true},
-    {.name = "LivesRefillAdvert",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(12);
-           t.ShortAdverts();
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.LoseLives(2);
-           t.Tap("AddLives");
-           t.RunUntil([&t] { return t.CanTap("Watch"); }, "the refill");
-         },
-     .tap = "Watch",
-     .seconds = kShortAdvertSeconds + 3},
-    {.name = "PowerUpPurchase",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(40); },
-     .reach =
-         [](KillSweep& t) {
-           t.Open("0x9 . / . .");
-           t.Tap("Hammer");
-         },
-     .tap = "Purchase",
-     .counts_lives = false,
-     .trades = true},
-    {.name = "ReviveForCoins",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(40);
-           t.SetRemote("revive_out_of_moves_price_and_content", R"({"reviveParameters": [{"price": 100, "moves": 1,
-                       "powerups": ["Hammer", 0]}]})");
-         },
-     .reach =
-         [](KillSweep& t) {
-           t.Open(". . . / . . .", R"("Moves": 1)");
-           t.RunFor(0.5);
-           t.Throw(0, "0");
-           t.RunUntil([&t] { return t.CanTap("KeepPlaying"); }, "the revive");
-         },
-     .tap = "KeepPlaying",
-     .counts_lives = false,
-     .trades = true},
-    {.name = "ThirdStackAdvert",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(40);
-           t.SetRemote("rv_additional_pile_level_appearance", "1");
-           t.ShortAdverts();
-         },
-     .reach = [](KillSweep& t) { t.Open(". . . . ."); },
-     .tap = "ThirdStack",
-     .still_claimable = [](KillSweep& t) { return t.CanTapInLevel(". . . . .", "ThirdStack"); },
-     .seconds = kShortAdvertSeconds + 2,
-     .counts_lives = false,
-     .lasts_the_level = true},
-    {.name = "AdvertLocker",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(40);
-           t.ShortAdverts();
-         },
-     .reach = [](KillSweep& t) { t.Open("AdsLocker . / . 0x2"); },
-     .tap = "AdvertLock",
-     .still_claimable = [](KillSweep& t) { return t.CanTapInLevel("AdsLocker . / . 0x2", "AdvertLock"); },
-     .seconds = kShortAdvertSeconds + 2,
-     .counts_lives = false,
-     .lasts_the_level = true},
-    {.name = "CoinLocker",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(40); },
-     .reach = [](KillSweep& t) { t.Open("CurrencyLocker:100 ."); },
-     .tap = "CoinLock",
-     .counts_lives = false,
-     .trades = true},
-    {.name = "AnnouncementGift",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.Open("0x9 . / . .");
-           t.RunUntil([&t] { return t.CanTap("Claim"); }, "the announcement");
-         },
-     .tap = "Claim",
-     .counts_lives = false},
-    {.name = "CoinOffer",
-     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
-     .reach =
-         [](KillSweep& t) {
-           t.InMenu();
-           t.Tap("ShopTab");
-           t.RunFor(0.5);
-           t.ScrollTo("tool_chest/Buy");
-         },
-     .tap = "tool_chest/Buy",
-     .trades = true},
-    {.name = "ClassicRaceClaim",
-     .prepare =
-         [](KillSweep& t) {
-           t.PrepareReturningPlayer(29);
-           t.SetClock(DateTime::Utc(2025, 3, 8, 12));
-           t.SetRemote("rv_eol_multiplier_level_appearance", "99");
-           t.SetRemote("win_streak_event_enabled", "false");
-           t.SetRemote("coins_race_bots_config", R"({"botsDistribution":[[0,0,0,0]],
-               "botArchetypes":[{"copyPlayerPointMinRate":0,"copyPlayerPointMaxRate":0,"offlinePointByGame":0}],
-               "afkBotNumberOfGames":{"gamesByHours":{"1":1}}})");
-           t.SetRemote("coins_race_number_of_levels", "2");
-         },
-     .reach =
-         [](KillSweep& t) {
-           // Joined from the invitation, and won in two levels against opponents that never move.
-           t.Start();
-           t.WaitForScene("Menu");
-           t.WaitFor<UIClassicRaceOnboardingPopup>("the invitation");
-           t.Tap("ClassicRaceOnboarding/Join");
-           t.WaitFor<UIClassicRaceProgressionScreen>("the race screen");
-           t.Tap("ClassicRaceProgression/Close");
-           t.CloseEverything();
-           t.Win();
-           t.CloseEverything();
-           t.Win();
-           t.WaitFor<UIClassicRaceProgressionScreen>("the won race");
-         },
-     .tap = "Track1/Claim",
-     .still_claimable = [](KillSweep&) { return ClassicRaceManager::Instance()->CurrentEntryIsRewardAvailable(); },
-     .seconds = 2},
-};
+// The start that gives a store purchase cut short, or finishes one given before the kill, cut short in turn at each
+// change of the disk: the purchase is still given exactly once. Only the deaths of the first run that leave the
+// store's charge unfinished are tried, and of those, without BRIM_KILL_SWEEP=every, the first and the last.
+TEST_P(KillSweep, APurchaseOutlivesADeathInTheStartThatGivesIt) {
+  const RewardPath& path = GetParam();
+  const Uninterrupted run = PlayUninterrupted(*this);
+  if (!WasAnsweredPaid()) GTEST_SKIP() << "the path buys nothing in the store";
 
-INSTANTIATE_TEST_SUITE_P(EveryRewardPath, KillSweep, testing::ValuesIn(kPaths),
+  std::vector<int> first_deaths;
+  for (int cut = 0; cut < run.disk_changes; ++cut) first_deaths.push_back(cut);
+  if (!SweepsEveryMoment()) first_deaths = {1, run.disk_changes - 1};
+  int tried = 0;
+  std::vector<int> lost;
+  for (const int first : first_deaths) {
+    const auto die_at = [&](std::optional<int> second, int* changes) {
+      CutDiskAt(first);
+      Reach();
+      Holdings live;
+      Press(1, live);
+      RunFor(path.seconds + kSettleSeconds);
+      CutDiskAt(std::nullopt);
+      const bool was_paid = WasAnsweredPaid();
+      return std::pair(RestartedTwice(second, changes), was_paid);
+    };
+    int restart_changes = 0;
+    die_at(std::nullopt, &restart_changes);
+    for (int second = 0; second < restart_changes; ++second) {
+      const auto [held, was_paid] = die_at(second, nullptr);
+      ++tried;
+      if (!IsWholeOrUntouched(*this, run, held, /*may_be_untouched=*/!was_paid)) {
+        lost.push_back(first * 100 + second);
+        ADD_FAILURE() << "a death at change " << first << " after the press and at change " << second
+                      << " of the next start left " << held << "; before the press " << run.before << ", after it "
+                      << run.done;
+      }
+    }
+  }
+  Report("kill sweep of the start after", path.name, tried, lost, "changes (100 x first + second)");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewardPath, KillSweep, testing::ValuesIn(RewardPaths()),
                          [](const testing::TestParamInfo<RewardPath>& info) { return info.param.name; });
 
 }  // namespace

@@ -265,14 +265,15 @@ TEST_F(RaceSoloJourney, ARaceThatEndsWhileTheGameIsClosedIsClaimedAtTheNextStart
 // What a player could run into when the stored records, the remote settings or the moment of a quit are unlucky.
 class RaceSoloMishaps : public RaceSoloJourney {
  protected:
-  // A running entry whose first chest, of 11 coins, is reached and not yet claimed.
-  void PrepareOneChest() {
-    PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])",
-                     "[1]");
-  }
-  // That entry's race screen, come to rest.
-  void OpenOneChest() {
-    PrepareOneChest();
+  // A ladder whose first chest, of 11 coins, is reached.
+  static constexpr std::string_view kOneChest =
+      R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11}]},{"PointsRequired":5}])";
+
+  // A running entry whose first chest is reached and not yet claimed.
+  void PrepareOneChest() { PrepareSoloEntry(kOneChest, "[1]"); }
+  // That entry's race screen, come to rest; with end state 2 the race has timed out, with the chest still to claim.
+  void OpenOneChest(int end_state = 0) {
+    PrepareSoloEntry(kOneChest, "[1]", end_state);
     StartInMenu(kUnlockingLevelIndex);
     OpenRaceScreen();
     RunFor(2);
@@ -301,21 +302,50 @@ TEST_F(RaceSoloMishaps, DamagedRecordsStartTheRaceAfresh) {
   RunUntil([] { return screen<UIRaceSoloOnboardingScreen>().IsVisible(); }, "the introduction");
 }
 
-// Closed or killed while the chest is still opening: the claim and its coins reached the disk together.
-TEST_F(RaceSoloMishaps, AChestClaimedJustBeforeTheGameEndsIsPaidAllTheSame) {
-  for (const bool killed : {false, true}) {
-    SCOPED_TRACE(killed ? "killed" : "closed");
-    OpenOneChest();
-    const int coins = Coins();
-    Tap("Checkpoint1/Claim");
-    Step();
-    killed ? Kill() : Quit();
-    Start();
-    RunFor(2);
-    EXPECT_EQ(Coins(), coins + 11);
-    EXPECT_TRUE(race().CurrentEntryIsRewardClaimed(0));
-    Kill();
+// Closed or killed while the chest is still opening, or while the screen hides after a claim of everything: the claim
+// and what it owes reached the disk together, and the next start pays it, once.
+TEST_F(RaceSoloMishaps, AClaimJustBeforeTheGameEndsIsPaidAtTheNextStartOnce) {
+  struct Case {
+    std::string_view claim;
+    int end_state;
+  };
+  for (const auto& [claim, end_state] : {Case{"Checkpoint1/Claim", 0}, Case{"ClaimAll", 2}}) {
+    for (const bool killed : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", claim, killed ? "killed" : "closed"));
+      OpenOneChest(end_state);
+      const int coins = Coins();
+      Tap(claim);
+      // Into the chest's opening, or the screen's hide.
+      Step(5);
+      EXPECT_EQ(Coins(), coins);
+      killed ? Kill() : Quit();
+      Start();
+      RunFor(2);
+      EXPECT_EQ(Coins(), coins + 11);
+      EXPECT_FALSE(race().CurrentEntryIsRewardAvailable());
+      Restart();
+      RunFor(2);
+      EXPECT_EQ(Coins(), coins + 11);
+      Kill();
+    }
   }
+}
+
+// Everything claimed after the race is paid in the frame the screen has hidden, behind the reward screen.
+TEST_F(RaceSoloMishaps, ClaimingEverythingPaysOnceTheScreenHasHidden) {
+  PrepareSoloEntry(R"([{"PointsRequired":1,"Rewards":[{"rewardType":0,"rewardAmount":11},
+                       {"rewardType":1,"rewardAmount":15}]},{"PointsRequired":5}])",
+                   "[1]", 2);
+  StartInMenu(kUnlockingLevelIndex);
+  OpenRaceScreen();
+  RunFor(2);
+  const int coins = Coins();
+  const ClaimPayment payment = TapClaimAndWatch("ClaimAll", screen<UIRaceSoloScreen>(), "WinStreakEvent");
+  EXPECT_GT(payment.hidden_frame, 5) << "the screen hides, animated";
+  EXPECT_EQ(payment.flows, FlowsAt(payment.hidden_frame, {"coins 11", "unlimitedLives 15"}));
+  EXPECT_EQ(Coins(), coins + 11);
+  EXPECT_TRUE(screen<ShopRewardScreenView>().IsVisible());
+  EXPECT_TRUE(Sees("Pile up! Rewards"));
 }
 
 TEST_F(RaceSoloMishaps, AChestPaysAsItOpensAFewTenthsOfASecondAfterTheClaim) {

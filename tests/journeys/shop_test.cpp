@@ -21,6 +21,8 @@ namespace brim {
 namespace {
 
 constexpr std::string_view kCoinPack = "com.torvexa.brimtower.coins_1/Buy";
+// Where an earlier version kept the product of a store purchase under way.
+constexpr std::string_view kEarlierPurchaseUnderWayKey = "com.dodaridid.vorn-purchase-store.purchase-under-way";
 
 class ShopJourney : public GameTest {
  protected:
@@ -140,25 +142,67 @@ TEST_F(ShopJourney, AdvertsGiftsAndCoinsPayFromTheirTiles) {
   EXPECT_EQ(player().GetCurrency(), coins + 50 - 320);
 }
 
-// As a kill between the store's record and the save leaves it: the next start grants the pack, and only once.
+// As a kill between the store's record and the save left it in earlier versions, which remembered the purchase under
+// way in the owed record or, before that, in a stored setting: the next start grants the pack, and only once.
 TEST_F(ShopJourney, APackTheStoreHoldsAndTheSaveLacksArrivesAtTheNextStartOnce) {
-  Prepare([] {
-    DataFolder::Instance().Write("store_purchases.json", R"({"owned": ["com.torvexa.brimtower.starter_pack"]})");
-    DataFolder::Instance().Write(OwedRewards::kFileName, R"({"LastId": 1, "Entries": [{"Id": 1, "Grants": [],
+  for (const bool is_in_a_setting : {false, true}) {
+    SCOPED_TRACE(is_in_a_setting ? "in a stored setting" : "in the owed record");
+    Prepare([is_in_a_setting] {
+      DataFolder::Instance().Clear();
+      DataFolder::Instance().Write("store_purchases.json", R"({"owned": ["com.torvexa.brimtower.starter_pack"]})");
+      if (is_in_a_setting) {
+        StoredSettings::Instance().SetString(kEarlierPurchaseUnderWayKey, "com.torvexa.brimtower.starter_pack");
+      } else {
+        DataFolder::Instance().Write(OwedRewards::kFileName, R"({"LastId": 1, "Entries": [{"Id": 1, "Grants": [],
                                                          "AwaitedPurchase": "com.torvexa.brimtower.starter_pack"}]})");
-  });
-  StartInMenu(500);
-  RunFor(2);
-  EXPECT_EQ(player().GetCurrency(), 1500);
-  EXPECT_EQ(player().GetProductAmount(0), 2);
-  EXPECT_EQ(product("com.torvexa.brimtower.starter_pack").PurchasedTimesCount(), 1);
-  EXPECT_TRUE(Sees("x1000"));
-  EXPECT_EQ(SavedPlayer().currency, 1500);
-  Kill();
-  Start();
-  RunFor(2);
-  EXPECT_EQ(player().GetCurrency(), 1500);
-  EXPECT_FALSE(CanTap("StarterPack/Open"));
+      }
+    });
+    StartInMenu(500);
+    RunFor(2);
+    EXPECT_EQ(player().GetCurrency(), 1500);
+    EXPECT_EQ(player().GetProductAmount(0), 2);
+    EXPECT_EQ(product("com.torvexa.brimtower.starter_pack").PurchasedTimesCount(), 1);
+    EXPECT_TRUE(Sees("x1000"));
+    EXPECT_EQ(SavedPlayer().currency, 1500);
+    EXPECT_FALSE(StoredSettings::Instance().HasKey(kEarlierPurchaseUnderWayKey));
+    Kill();
+    Start();
+    RunFor(2);
+    EXPECT_EQ(player().GetCurrency(), 1500);
+    EXPECT_FALSE(CanTap("StarterPack/Open"));
+    Kill();
+  }
+}
+
+// A kill between the store's charge and the store's record of its finish: the next start gives the goods unless the
+// game's own record says they were given, shows what arrived, and finishes the transaction; no later start gives it.
+TEST_F(ShopJourney, ACoinPackChargedBeforeAKillIsGivenOnceAndFinished) {
+  for (const bool were_given : {false, true}) {
+    SCOPED_TRACE(were_given ? "given before the kill" : "charged only");
+    Prepare([were_given] {
+      DataFolder::Instance().Clear();
+      DataFolder::Instance().Write("store_purchases.json", R"({"unfinished": [
+          {"transaction": "7", "product": "com.torvexa.brimtower.coins_1"}], "last_transaction": 7})");
+      if (were_given) {
+        DataFolder::Instance().Write(OwedRewards::kFileName,
+                                     R"({"LastId": 3, "Entries": [{"Id": 3, "Grants": [], "Transaction": "7"}]})");
+      }
+    });
+    StartInMenu(500);
+    RunFor(2);
+    const int coins = were_given ? 500 : 750;
+    EXPECT_EQ(player().GetCurrency(), coins);
+    EXPECT_EQ(Sees("x250"), !were_given);
+    EXPECT_EQ(SavedPlayer().currency, coins);
+    EXPECT_THAT(Store::Instance().UnfinishedTransactions(), testing::IsEmpty());
+    EXPECT_THAT(*DataFolder::Instance().Read("store_purchases.json"), testing::HasSubstr(R"("unfinished":[])"));
+    Kill();
+    Start();
+    RunFor(2);
+    EXPECT_EQ(player().GetCurrency(), coins);
+    EXPECT_THAT(*DataFolder::Instance().Read(OwedRewards::kFileName), testing::Not(testing::HasSubstr("Transaction")));
+    Kill();
+  }
 }
 
 TEST_F(ShopJourney, TheStarterPackGreetsUntilBoughtAndItsButtonGoesWithIt) {

@@ -138,6 +138,8 @@ TEST_F(WheelJourney, ABoughtSpinCutShortByAKillPaysItsPrizeOnceAtTheNextStart) {
     Overlays().TryShowOverlayUIOrAddOnQueue(&Bought());
     Tap("WheelOfFortunePanelIAP/Buy");
     Tap("ConfirmPurchase");
+    // The store answers once its record of the charge is on the disk, at the end of the frame.
+    Step();
     EXPECT_EQ(OwedRewards::Instance()->Owed(RewardType::Coins), 103);
     if (seconds_after_payment > 0) {
       RunFor(seconds_after_payment);

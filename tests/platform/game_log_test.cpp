@@ -131,8 +131,8 @@ TEST_F(GameLogTest, AFileThatCannotBeWrittenIsSaidOnceAndTheTerminalStillHearsWa
   EXPECT_THAT(printed, Not(HasSubstr("lost")));
 }
 
-// A link, a pipe or a folder where the log or the last run's log belongs: the log is never written through a link and
-// never waits, and this run's lines still reach a file of the folder's own.
+// A link, a second name of a file elsewhere, a pipe or a folder where the log or the last run's log belongs: the log is
+// never written through a link and never waits, and this run's lines still reach a file of the folder's own.
 TEST_F(GameLogTest, WritesItsOwnFileWhateverStandsInItsPlace) {
   const fs::path previous = folder_.path() / "game.log.1";
   struct Case {
@@ -148,6 +148,12 @@ TEST_F(GameLogTest, WritesItsOwnFileWhateverStandsInItsPlace) {
          Put(previous / "inside", "inside");
        }},
       {"a link to nowhere", [&](const fs::path& outside) { fs::create_symlink(outside, file_); }},
+      // The log of a failed start stays in its place and is begun again.
+      {"a hard link to a file elsewhere that ends as a failed start does",
+       [&](const fs::path& outside) {
+         Put(outside, fmt::format("someone else's\n{}no display\n", GameLog::kFailedStart));
+         fs::create_hard_link(outside, file_);
+       }},
       {"a pipe", [&](const fs::path&) { ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0); }},
       {"a pipe in the last run's place",
        [&](const fs::path&) {
@@ -161,6 +167,7 @@ TEST_F(GameLogTest, WritesItsOwnFileWhateverStandsInItsPlace) {
     const fs::path outside = elsewhere.path() / "target";
     c.make(outside);
     const bool had_outside = fs::exists(outside);
+    const std::string outside_text = had_outside ? Read(outside) : "";
     {
       const GameLog log(file_, false, terminal_.get());
       LogInfo("this run");
@@ -169,12 +176,28 @@ TEST_F(GameLogTest, WritesItsOwnFileWhateverStandsInItsPlace) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
     EXPECT_EQ(fs::exists(outside), had_outside);
     if (had_outside) {
-      EXPECT_EQ(Read(outside), "someone else's");
+      EXPECT_EQ(Read(outside), outside_text);
     }
     EXPECT_EQ(terminal_.Text(), "");
     fs::remove_all(file_);
     fs::remove_all(previous);
   }
+}
+
+// A folder cannot be taken away as a link can: it is set aside as the data folder's files are, and says so.
+TEST_F(GameLogTest, SetsAsideAFolderInItsPlaceAndKeepsThisRunsLines) {
+  fs::create_directory(file_);
+  Put(file_ / "inside", "inside");
+  Put(folder_.path() / "game.log.damaged", "set aside before");
+  {
+    const GameLog log(file_, false, terminal_.get());
+    LogInfo("this run");
+  }
+  EXPECT_THAT(Read(file_), HasSubstr("this run"));
+  EXPECT_THAT(Read(file_), HasSubstr("game.log is not a file. It was set aside as game.log.damaged-2."));
+  EXPECT_EQ(Read(folder_.path() / "game.log.damaged-2" / "inside"), "inside");
+  EXPECT_EQ(Read(folder_.path() / "game.log.damaged"), "set aside before");
+  EXPECT_EQ(terminal_.Text(), "error: game.log is not a file. It was set aside as game.log.damaged-2.\n");
 }
 
 // A start without a display fails before it plays: its reason is in its log, and a second such start replaces that

@@ -1,6 +1,6 @@
 // What a hostile device or user can put in the data folder in place of the game's files: a pipe, a folder, a link to
-// a file elsewhere or to nowhere. Nothing may wait on it, nothing may be written through it, and the game's own file
-// must come out whole.
+// a file elsewhere or to nowhere, a second name of a file elsewhere. Nothing may wait on it, nothing may be written
+// through it, and the game's own file must come out whole.
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -27,11 +27,11 @@ void WriteFile(const fs::path& file, std::string_view text) {
 }
 
 // What stands in a file's place.
-enum class Thing { Pipe, FolderWithAFile, LinkToAFileElsewhere, LinkToNowhere };
+enum class Thing { Pipe, FolderWithAFile, LinkToAFileElsewhere, LinkToNowhere, HardLinkToAFileElsewhere };
 
 std::string_view NameOf(Thing thing) {
   constexpr std::string_view kNames[] = {"a pipe", "a folder with a file", "a link to a file elsewhere",
-                                         "a link to nowhere"};
+                                         "a link to nowhere", "a hard link to a file elsewhere"};
   return kNames[static_cast<int>(thing)];
 }
 
@@ -52,6 +52,10 @@ void Make(Thing thing, const fs::path& place, const fs::path& elsewhere) {
     case Thing::LinkToNowhere:
       fs::create_symlink(elsewhere / "target", place);
       break;
+    case Thing::HardLinkToAFileElsewhere:
+      WriteFile(elsewhere / "target", "someone else's");
+      fs::create_hard_link(elsewhere / "target", place);
+      break;
   }
 }
 
@@ -70,6 +74,8 @@ class HostileFolderTest : public EngineTest, public testing::WithParamInterface<
   HostileFolderTest() {
     if (std::get<1>(GetParam())) config_.file_system = std::make_shared<SyncedFileSystem>();
     Restart();
+    // Running before anything is put in place, as the game is.
+    DataFolder::Instance();
   }
 
   fs::path Place(std::string_view name) const { return folder_.path() / name; }
@@ -106,7 +112,7 @@ TEST_P(HostileFolderTest, NothingWaitsOnItOrWritesThroughItAndTheGamesFileComesO
   EXPECT_THAT(ReadFile(Place(file)), testing::HasSubstr("the game's"));
   EXPECT_FALSE(folder.IsFailingToWrite());
   // Nothing outside the folder was made or changed.
-  if (c.thing == Thing::LinkToAFileElsewhere) {
+  if (c.thing == Thing::LinkToAFileElsewhere || c.thing == Thing::HardLinkToAFileElsewhere) {
     EXPECT_EQ(ReadFile(elsewhere_.path() / "target"), "someone else's");
   }
   if (c.thing == Thing::LinkToNowhere) {
@@ -118,7 +124,7 @@ TEST_P(HostileFolderTest, NothingWaitsOnItOrWritesThroughItAndTheGamesFileComesO
     EXPECT_FALSE(fs::exists(fs::symlink_status(Place(c.name), ignored)));
   } else {
     EXPECT_TRUE(fs::exists(fs::symlink_status(Place(fmt::format("{}.damaged", file)), ignored)));
-    EXPECT_EQ(log_.TakeErrors("is not a file. It was set aside"), 1);
+    EXPECT_EQ(log_.TakeErrors("It was set aside"), 1);
   }
   EXPECT_EQ(log_.TakeErrors(), 0);
 }
@@ -128,9 +134,13 @@ constexpr Case kCases[] = {
     {"player_data.json", Thing::FolderWithAFile, Use::Read},
     {"player_data.json", Thing::LinkToAFileElsewhere, Use::Read},
     {"stored_settings.json", Thing::LinkToNowhere, Use::Read},
+    {"player_data.json", Thing::HardLinkToAFileElsewhere, Use::Read},
+    // A folder cannot be replaced as a file can, so it is set aside.
+    {"player_data.json", Thing::FolderWithAFile, Use::Save},
     {"analytics.jsonl", Thing::Pipe, Use::Append},
     {"analytics.jsonl", Thing::LinkToAFileElsewhere, Use::Append},
     {"analytics.jsonl", Thing::LinkToNowhere, Use::Append},
+    {"analytics.jsonl", Thing::HardLinkToAFileElsewhere, Use::Append},
     {"player_data.json.tmp", Thing::Pipe, Use::Save},
     {"player_data.json.tmp", Thing::FolderWithAFile, Use::Save},
     {"player_data.json.tmp", Thing::LinkToAFileElsewhere, Use::Save},
@@ -140,7 +150,9 @@ constexpr Case kCases[] = {
 
 std::string NameOfCase(const testing::TestParamInfo<std::tuple<Case, bool>>& info) {
   const Case& c = std::get<0>(info.param);
-  std::string name = fmt::format("{}As{}{}", NameOf(c.thing), c.name, std::get<1>(info.param) ? "Synced" : "");
+  constexpr std::string_view kUses[] = {"Read", "Saved", "AppendedTo", "Flushed"};
+  std::string name = fmt::format("{}As{}{}{}", NameOf(c.thing), c.name, kUses[static_cast<int>(c.use)],
+                                 std::get<1>(info.param) ? "Synced" : "");
   std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
   return name;
 }

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "platform/services/local/local_analytics.h"
 #include "platform/services/service_settings.h"
@@ -26,6 +30,29 @@ TEST_F(LocalServicesTest, TheSettingsFileAppliesWholeOrNotAtAll) {
   Restart();
   EXPECT_TRUE(ServiceSettings::Instance().online);
   EXPECT_EQ(log_.TakeErrors("services.json: store.fails"), 1);
+}
+
+// The file is the player's own to correct, so it stays where it is; but the log says why it was not read.
+TEST_F(LocalServicesTest, ASettingsFileThatIsNoFileOfItsOwnIsNamedInTheLog) {
+  const std::filesystem::path place = DataFolder::Instance().path() / "services.json";
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path outside = elsewhere.path() / "services.json";
+  std::ofstream(outside) << R"({"online": false})";
+  const std::pair<std::string_view, std::function<void()>> cases[] = {
+      {"a link", [&] { std::filesystem::create_symlink(outside, place); }},
+      {"a hard link", [&] { std::filesystem::create_hard_link(outside, place); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }},
+      {"a folder", [&] { std::filesystem::create_directory(place); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    Restart();
+    EXPECT_TRUE(ServiceSettings::Instance().online);
+    EXPECT_EQ(log_.TakeErrors("services.json is not a file of its own. The file is ignored."), 1);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(place)));
+    std::filesystem::remove(place);
+  }
 }
 
 TEST_F(LocalServicesTest, TheAnalyticsFileStaysBoundedWhetherEventsComeOneByOneOrAFrameAtOnce) {
@@ -67,7 +94,7 @@ class LocalStoreTest : public TouchTest {
     Store& store = Store::Instance();
     store.initialization_failed.Add([this] { heard_.push_back("no start"); });
     store.purchase_initiated.Add([this](auto&) { heard_.push_back("initiated"); });
-    store.purchase_succeeded.Add([this](auto& product) { heard_.push_back("bought " + product.id); });
+    store.purchase_succeeded.Add([this](auto& product, auto&) { heard_.push_back("bought " + product.id); });
     store.purchase_failed.Add([this](auto& error, auto&) { heard_.push_back(error.message); });
     store.purchase_finished.Add([this](auto&) { heard_.push_back("finished"); });
     store.purchases_restored.Add([this](auto& owned) {
@@ -122,6 +149,67 @@ TEST_F(LocalStoreTest, OnlyNonConsumablesAreRememberedAndRestored) {
   Step();
   Ask("pass");
   EXPECT_THAT(Heard(), ElementsAre("restored pass", "initiated", "The product is already owned.", "finished"));
+}
+
+// Consumables too: a game cut short between the charge and its goods finds the charge at its next start.
+TEST_F(LocalStoreTest, EveryChargeStaysUnfinishedAcrossStartsUntilTheGameFinishesIt) {
+  Start();
+  for (const char* id : {"coins", "pass"}) Ask(id), Choose("ConfirmPurchase");
+  const std::vector<StoreTransaction> charged = Store::Instance().UnfinishedTransactions();
+  ASSERT_EQ(charged.size(), 2U);
+  EXPECT_NE(charged[0].id, charged[1].id);
+  EXPECT_EQ(charged[0].product_id, "coins");
+  EXPECT_EQ(charged[1].product_id, "pass");
+
+  Reopen();
+  EXPECT_EQ(Store::Instance().UnfinishedTransactions(), charged);
+  Store::Instance().FinishTransaction(charged[0].id);
+  Store::Instance().FinishTransaction("unknown");
+  EXPECT_EQ(log_.TakeErrors("No unfinished transaction \"unknown\""), 1);
+  Reopen();
+  EXPECT_THAT(Store::Instance().UnfinishedTransactions(), ElementsAre(charged[1]));
+
+  // A later charge never takes the id of a finished one.
+  Start();
+  Ask("coins");
+  Choose("ConfirmPurchase");
+  const std::vector<StoreTransaction>& now = Store::Instance().UnfinishedTransactions();
+  ASSERT_EQ(now.size(), 2U);
+  EXPECT_NE(now[1].id, charged[0].id);
+  EXPECT_NE(now[1].id, charged[1].id);
+}
+
+// The store's record is read back by the game as a stranger's.
+TEST_F(LocalStoreTest, ADamagedRecordIsSetAsideAndStrangeTransactionsAreSkipped) {
+  const struct {
+    const char* record;
+    bool is_damaged;
+    int skipped;
+  } kCases[] = {
+      {"{\"owned\": [", true, 0},
+      {R"({"owned": "pass"})", true, 0},
+      {R"({"unfinished": {"transaction": "1", "product": "coins"}})", true, 0},
+      {R"({"last_transaction": -4})", true, 0},
+      {R"({"unfinished": [{"transaction": "1", "product": "gone"}, {"transaction": "", "product": "coins"},
+                          {"transaction": "2", "product": "coins"}, {"transaction": "2", "product": "pass"}],
+           "last_transaction": 2})",
+       false, 3},
+  };
+  const std::vector<StoreTransaction> kKept = {{"2", "coins"}};
+  for (const auto& [record, is_damaged, skipped] : kCases) {
+    SCOPED_TRACE(record);
+    DataFolder::Instance().Clear();
+    ASSERT_TRUE(DataFolder::Instance().Write("store_purchases.json", record));
+    Reopen();
+    EXPECT_EQ(log_.TakeErrors("It was set aside as store_purchases.json.damaged"), is_damaged ? 1 : 0);
+    EXPECT_EQ(log_.TakeErrors("[Vorn Purchase Store] Skipped"), skipped);
+    const std::vector<StoreTransaction> kept = is_damaged ? std::vector<StoreTransaction>() : kKept;
+    EXPECT_EQ(Store::Instance().UnfinishedTransactions(), kept);
+    Start();
+    Ask("pass");
+    Choose("ConfirmPurchase");
+    EXPECT_THAT(Heard(), ElementsAre("initiated", "bought pass", "finished"));
+  }
 }
 
 }  // namespace

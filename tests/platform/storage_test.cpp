@@ -35,6 +35,7 @@ class StorageTest : public EngineTest {
  protected:
   StorageTest() {
     config_.file_system = files_;
+    config_.records = {"save", "a", "b", std::string(StoredSettings::kFileName)};
     Restart();
   }
 
@@ -132,6 +133,36 @@ TEST_F(StorageTest, AFailedCommitIsTriedAgainWholeAndItsJournalNeverOutlivesALat
   EXPECT_EQ(log_.TakeErrors(), 0);
 }
 
+// What must not be said before its files are stored for good, such as a store's answer to a charge.
+TEST_F(StorageTest, WhatWaitsForTheCommitRunsOnceItsFilesAreOnTheDisk) {
+  std::vector<std::string> ran;
+  folder().WhenCommitted([&] { ran.push_back("at once"); });
+  EXPECT_THAT(ran, testing::ElementsAre("at once"));
+
+  folder().BeginCommit();
+  folder().Write("a", "1");
+  folder().WhenCommitted([&] { ran.push_back("after a"); });
+  folder().Write("b", "1");
+  files_->FailAfter(2);
+  EXPECT_FALSE(folder().Commit());
+  EXPECT_EQ(log_.TakeErrors("Could not write a, b"), 1);
+  EXPECT_EQ(ran.size(), 1U) << "not after a failed commit";
+
+  files_->Recover();
+  // It may write in turn: that is a commit of its own.
+  folder().WhenCommitted([&] {
+    ran.push_back("after the retry");
+    folder().Write("c", "1");
+  });
+  EXPECT_TRUE(folder().Commit());
+  EXPECT_THAT(ran, testing::ElementsAre("at once", "after a", "after the retry"));
+  EXPECT_TRUE(folder().Commit());
+  EXPECT_EQ(ran.size(), 3U) << "once only";
+  Restart();
+  EXPECT_EQ(folder().Read("a"), "1");
+  EXPECT_EQ(folder().Read("c"), "1");
+}
+
 TEST_F(StorageTest, AJournalFoundAtTheStartIsAppliedBeforeAnythingIsRead) {
   const auto leave_journal = [&](std::string_view text) {
     std::ofstream(folder().path() / DataFolder::kJournalName) << text;
@@ -154,6 +185,96 @@ TEST_F(StorageTest, AJournalFoundAtTheStartIsAppliedBeforeAnythingIsRead) {
     folder().Clear();
     folder().Write("save", "new");
   }
+}
+
+// A journal is the game's own: one that would write anything but the game's records (the running game's log, the
+// stand-in services' settings, a name no file system takes, thousands of files) is damage, and nothing of it is
+// applied.
+TEST_F(StorageTest, AJournalThatNamesAnyOtherFileIsSetAsideUnapplied) {
+  std::string thousands;
+  for (int file = 0; file < 10'000; ++file) thousands += fmt::format(R"(, "planted-{}": "x")", file);
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"the running game's log", R"(, "brimtower.log": "planted")"},
+      {"the services' settings", R"(, "services.json": "{\"online\": false}")"},
+      {"a name of 300 bytes", fmt::format(R"(, "{}": "x")", std::string(300, 'n'))},
+      {"ten thousand files", thousands},
+  };
+  for (const auto& [what, others] : cases) {
+    SCOPED_TRACE(what);
+    folder().Clear();
+    folder().Write("save", "old");
+    std::ofstream(folder().path() / "brimtower.log") << "the running game's";
+    std::ofstream(folder().path() / DataFolder::kJournalName) << R"({"files": {"save": "new")" << others << "}}";
+    Restart();
+    EXPECT_EQ(folder().Read("save"), "old");
+    EXPECT_EQ(folder().Read("brimtower.log"), "the running game's");
+    EXPECT_FALSE(folder().Exists("services.json"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder().path()), fs::directory_iterator()), 3)
+        << "the save, the log and the journal set aside";
+    EXPECT_FALSE(folder().Exists(DataFolder::kJournalName));
+    ASSERT_EQ(folder().set_aside().size(), 1);
+    EXPECT_EQ(folder().set_aside().front().name, DataFolder::kJournalName);
+    EXPECT_EQ(log_.TakeErrors("one of the game's own files"), 1);
+  }
+}
+
+// A folder where the journal puts a file, planted or turned into one after a commit was cut short, is set aside like
+// any damaged file; the rest of the journal is applied and the game goes on saving, in this run and the next.
+TEST_F(StorageTest, AJournalEntryBlockedByAFolderIsStillAppliedAndSavingGoesOn) {
+  for (const bool is_planted : {true, false}) {
+    SCOPED_TRACE(is_planted ? "a planted journal" : "a journal of a commit cut short");
+    files_->Recover();
+    folder().Clear();
+    fs::remove_all(folder().path() / "save.damaged");
+    Restart();
+    if (is_planted) {
+      std::ofstream(folder().path() / DataFolder::kJournalName)
+          << R"({"files": {"save": "new", "stored_settings.json": "{\"strings\": {\"key\": \"new\"}}"}})";
+    } else {
+      folder().BeginCommit();
+      folder().Write("save", "new");
+      settings().SetString("key", "new");
+      // The journal is in place; nothing else is.
+      files_->FailAfter(3);
+      Step();
+      files_->Recover();
+      log_.TakeErrors("Could not write");
+      ASSERT_TRUE(folder().Exists(DataFolder::kJournalName));
+    }
+    fs::remove_all(folder().path() / "save");
+    fs::create_directory(folder().path() / "save");
+    std::ofstream(folder().path() / "save" / "inside") << "inside";
+    Restart();
+
+    EXPECT_EQ(folder().Read("save"), "new");
+    EXPECT_EQ(settings().GetString("key"), "new");
+    EXPECT_TRUE(fs::exists(folder().path() / "save.damaged" / "inside"));
+    EXPECT_EQ(log_.TakeErrors("It was set aside as save.damaged"), 1);
+    EXPECT_FALSE(folder().Exists(DataFolder::kJournalName));
+    EXPECT_FALSE(folder().IsFailingToWrite());
+    EXPECT_TRUE(folder().Write("save", "later"));
+    Restart();
+    EXPECT_EQ(folder().Read("save"), "later");
+    EXPECT_EQ(log_.TakeErrors(), 0);
+  }
+}
+
+TEST_F(StorageTest, TemporaryFilesThatAKillLeftAreRemovedAtTheStart) {
+  folder().Write("save", "old");
+  // Written and not yet synced when the power goes.
+  files_->FailAfter(1);
+  folder().Write("save", "new");
+  files_->Recover();
+  log_.TakeErrors("Could not write");
+  std::ofstream(folder().path() / "stored_settings.json.tmp") << "half";
+  ASSERT_TRUE(fs::exists(folder().path() / "save.tmp"));
+  Restart();
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder().path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(names, testing::ElementsAre("save"));
+  EXPECT_EQ(folder().Read("save"), "old");
 }
 
 TEST_F(StorageTest, EveryDamagedFileIsKept) {

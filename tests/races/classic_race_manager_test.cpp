@@ -162,7 +162,7 @@ TEST_F(ClassicRaceTest, AThirdOpponentAtTheTargetLeavesThePlayerFourthAndLost) {
   EXPECT_FALSE(Race().CurrentEntryIsRewardAvailable());
 }
 
-TEST_F(ClassicRaceTest, AClaimGrantsAndSavesAtOnceAndOnlyOnce) {
+TEST_F(ClassicRaceTest, AClaimOwesAndSavesAtOnceAndOnlyOnce) {
   Race().Join();
   WinLevels(10);
   ASSERT_TRUE(Race().CurrentEntryIsRewardAvailable());
@@ -171,12 +171,15 @@ TEST_F(ClassicRaceTest, AClaimGrantsAndSavesAtOnceAndOnlyOnce) {
   ASSERT_TRUE(result.success);
   ASSERT_FALSE(result.rewards.empty());
   EXPECT_EQ(result.rewards[0], (RewardInfos{RewardType::Coins, 200}));
-  EXPECT_EQ(PlayerService::Instance()->GetCurrency(), coins + 200);
+  // The screen pays them once it has hidden.
+  EXPECT_EQ(PlayerService::Instance()->GetCurrency(), coins);
+  EXPECT_EQ(OwedRewards::Instance()->Owed(RewardType::Coins), 200);
   EXPECT_TRUE(Entry().is_reward_claimed);
   EXPECT_FALSE(Race().TryClaimRewards().success);
   EXPECT_EQ(log_.TakeErrors("reward is already claimed"), 1);
 
-  // A crash right after the claim keeps both the claim and the coins; the next run lets the claimed entry go.
+  // A crash right after the claim keeps both the claim and what it owes, which the next run pays; it lets the claimed
+  // entry go.
   Launch();
   EXPECT_EQ(PlayerService::Instance()->GetCurrency(), coins + 200);
   EXPECT_FALSE(Race().IsParticipating());

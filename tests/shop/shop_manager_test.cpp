@@ -63,11 +63,12 @@ TEST_F(ShopManager, AStorePurchaseTakesOnlyItsOwnAnswerAndOnlyOnce) {
   EXPECT_EQ(refusals, 1);
 
   Store& store = Store::Instance();
-  store.purchase_succeeded(*Named("coins_6").IAPProduct());
+  // Answers made up here name no transaction of the store's.
+  store.purchase_succeeded(*Named("coins_6").IAPProduct(), {});
   store.purchase_failed({}, *Named("coins_6").IAPProduct());
   EXPECT_EQ(Player().GetCurrency(), coins);
-  store.purchase_succeeded(*pack.IAPProduct());
-  store.purchase_succeeded(*pack.IAPProduct());
+  store.purchase_succeeded(*pack.IAPProduct(), {});
+  store.purchase_succeeded(*pack.IAPProduct(), {});
   EXPECT_EQ(Player().GetCurrency(), coins + 250);
 }
 

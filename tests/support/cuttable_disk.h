@@ -20,6 +20,8 @@ class CuttableDisk final : public FileSystem {
   void Heal() { cut_.reset(); }
   int changes() const { return changes_; }
   bool IsCut() const { return cut_ && changes_ >= *cut_; }
+  // The game has met the cut: what it does from here on nobody outlives to see.
+  bool HasDied() const { return cut_ && changes_ > *cut_; }
 
   std::optional<std::string> Read(const std::filesystem::path& file) override { return FileSystem::Read(file); }
   bool Write(const std::filesystem::path& file, std::string_view bytes) override {

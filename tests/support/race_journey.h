@@ -4,10 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "core/player/owed_rewards.h"
 #include "core/player/player_service.h"
 #include "interface/framework/overlay/overlay_ui_manager.h"
+#include "platform/services/local/local_analytics.h"
+#include "platform/storage/json.h"
 #include "platform/storage/stored_settings.h"
 #include "races/solo/race_solo_manager.h"
+#include "shop/rewards/shop_reward_screen_view.h"
 #include "tests/support/level_test.h"
 
 namespace brim {
@@ -71,6 +75,43 @@ class RaceJourney : public LevelTest {
     RunFor(1);
     Tap("GiveUp");
   }
+  // How a claim's rewards reached the player: each flow that `source` reported, as "coins 11 at 14", with the frame it
+  // came in counted from the claim (0 for the tap's own), and the frame in which the race's screen had hidden. Every
+  // flow must come with the reward screen shown or queued.
+  struct ClaimPayment {
+    std::vector<std::string> flows;
+    int hidden_frame = 0;
+  };
+  // Taps `claim`, then steps a frame at a time until `race_screen` has hidden, and a second more.
+  ClaimPayment TapClaimAndWatch(std::string_view claim, OverlayUIScreenBase& race_screen, std::string_view source) {
+    ClaimPayment payment;
+    int frame = 0;
+    const Subscription hidden = race_screen.OnHideCompletedEvent.Subscribe([&] { payment.hidden_frame = frame; });
+    const Subscription listening =
+        LocalAnalytics::Instance().sent.Subscribe([&](std::string_view name, const std::string& json) {
+          const JsonReader flow = JsonReader::Parse(json, "flow");
+          if (name != "resource_flow" || flow["item_type"].String() != source) return;
+          payment.flows.push_back(fmt::format("{} {} at {}", flow["currency"].String(), flow["amount"].Int(), frame));
+          EXPECT_TRUE(OverlayUIManager::Instance()->IsOverlayUIOnQueueOrVisible(&screen<ShopRewardScreenView>()))
+              << "paid before the reward screen came";
+        });
+    Tap(claim);
+    constexpr int kPatienceFrames = 300;
+    while (payment.hidden_frame == 0 && frame < kPatienceFrames) {
+      ++frame;
+      Step();
+    }
+    EXPECT_GT(payment.hidden_frame, 0) << "the race's screen never hid";
+    for (const int end = frame + RoundToInt(1 / kFrameSeconds); frame < end; ++frame) Step();
+    return payment;
+  }
+  // The same flows, all in one frame.
+  static std::vector<std::string> FlowsAt(int frame, const std::vector<std::string>& grants) {
+    std::vector<std::string> flows;
+    for (const std::string& grant : grants) flows.push_back(fmt::format("{} at {}", grant, frame));
+    return flows;
+  }
+
   // Wins a level of one throw and goes on to the menu.
   void Win() {
     Open("0x9 . / . .", R"("LevelGoalData": {"0": 10})");

@@ -48,6 +48,8 @@ Driver::Driver(std::filesystem::path assets_folder, std::filesystem::path data_f
   config_.assets_folder = std::move(assets_folder);
   config_.data_folder = std::move(data_folder);
   config_.art_decoder = MakeDriverArtDecoder();
+  // So that the bare engine of Prepare finds the folder as the game does.
+  config_.records = GameRecords();
 }
 
 void Driver::Prepare(const Action& write) {
