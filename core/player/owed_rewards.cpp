@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "core/lives/lives_service.h"
 #include "core/player/player_service.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr std::string_view kReasonNames[] = {"RewardedVideoAd", "InterstitialAd", "InAppPurchase",
                                              "Progression",     "Obsolete",       "Other"};
 
-Json ToJson(const OwedGrant& grant) {
+Json GrantJson(const OwedGrant& grant) {
   return Json::Object()
       .Set("Type", ToString(grant.type))
       .Set("Amount", grant.amount)
@@ -39,9 +40,10 @@ OwedGrant GrantFrom(const JsonReader& json) {
 // Read as strictly as the player's record: what the game would never have written is damage, and the whole file is set
 // aside before anything in it is paid, since a part of it cannot be trusted to be the rest of what was owed.
 void OwedRewards::Init() {
-  DataFolder::Instance().ReadJson(kFileName, [this](const JsonReader& json) {
+  DataFolder& folder = DataFolder::Instance();
+  folder.ReadJson(kFileName, [this](const JsonReader& json) {
     json.ExpectOnly({"LastId", "Entries"});
-    std::vector<Entry> entries;
+    std::list<Entry> entries;
     std::unordered_set<Id> ids;
     Id largest_id = 0;
     for (const JsonReader& item : json["Entries"].Items()) {
@@ -52,19 +54,25 @@ void OwedRewards::Init() {
     }
     const JsonReader last_id = json["LastId"];
     last_id.Expect(last_id.exists() || largest_id == 0, "the last id given");
-    last_id_ = last_id.exists() ? last_id.IntBetween(largest_id, kLargestId) : 0;
+    const Id last = last_id.exists() ? last_id.IntBetween(largest_id, kLargestId) : 0;
+    // What the game could not write back whole it must not take on: every later write of it would be refused.
+    json.Expect(RecordText(entries, last).size() <= DataFolder::kLargestFile, "a record that the game can write back");
+    last_id_ = last;
     entries_ = std::move(entries);
   });
-  if (entries_.empty()) return;
-  LogInfo("[Rewards] {} reward(s) owed since the last run", entries_.size());
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) places_.emplace(entry->id, entry);
+  committing_ = folder.committing.Subscribe([this] { Flush(); });
+  // A transaction kept only marks goods already given.
+  const auto owed = std::ranges::count_if(entries_, [](const Entry& entry) { return entry.transaction.empty(); });
+  if (owed == 0) return;
+  LogInfo("[Rewards] {} reward(s) owed since the last run", owed);
   PayEverything();
 }
 
 OwedRewards::Id OwedRewards::Owe(std::vector<OwedGrant> grants) {
   if (grants.empty()) return 0;
   const Id id = NextId();
-  entries_.push_back({id, std::move(grants)});
-  Store();
+  Add({.id = id, .grants = std::move(grants)});
   return id;
 }
 
@@ -72,7 +80,8 @@ void OwedRewards::Replace(Id id, std::vector<OwedGrant> grants) {
   Entry* entry = Find(id);
   if (!entry) return LogError("[Rewards] no reward {} is owed to replace", id);
   entry->grants = std::move(grants);
-  if (entry->grants.empty()) std::erase_if(entries_, [id](const Entry& owed) { return owed.id == id; });
+  entry->paid = 0;
+  if (entry->grants.empty()) Erase(id);
   Store();
 }
 
@@ -80,23 +89,22 @@ bool OwedRewards::IsOwed(Id id) const { return Find(id) != nullptr; }
 
 std::span<const OwedGrant> OwedRewards::Left(Id id) const {
   const Entry* entry = Find(id);
-  return entry ? std::span<const OwedGrant>(entry->grants) : std::span<const OwedGrant>();
+  return entry ? entry->Left() : std::span<const OwedGrant>();
 }
 
 int OwedRewards::Owed(RewardType type) const {
   std::int64_t owed = 0;
   for (const Entry& entry : entries_) {
-    for (const OwedGrant& grant : entry.grants) owed += grant.type == type ? grant.amount : 0;
+    for (const OwedGrant& grant : entry.Left()) owed += grant.type == type ? grant.amount : 0;
   }
   return SaturateToInt(owed);
 }
 
 bool OwedRewards::PayNext(Id id) {
   Entry* entry = Find(id);
-  if (!entry || entry->grants.empty() || !entry->awaited_purchase.empty()) return false;
-  const OwedGrant grant = entry->grants.front();
-  entry->grants.erase(entry->grants.begin());
-  if (entry->grants.empty()) std::erase_if(entries_, [id](const Entry& owed) { return owed.id == id; });
+  if (!entry || entry->Left().empty() || !entry->awaited_purchase.empty()) return false;
+  const OwedGrant grant = entry->grants[entry->paid++];
+  if (entry->Left().empty()) Erase(id);
   Pay(grant);
   Store();
   return true;
@@ -112,13 +120,14 @@ void OwedRewards::PayEverything() {
   for (const Entry& entry : entries_) {
     if (entry.awaited_purchase.empty()) owed.push_back(entry.id);
   }
-  for (const Id id : owed) PayRest(id);
+  InOneCommit([&] {
+    for (const Id id : owed) PayRest(id);
+  });
 }
 
 OwedRewards::Id OwedRewards::AwaitPurchase(std::string_view product_id) {
   const Id id = NextId();
-  entries_.push_back({id, {}, std::string(product_id)});
-  Store();
+  Add({.id = id, .awaited_purchase = std::string(product_id)});
   return id;
 }
 
@@ -136,13 +145,12 @@ std::vector<std::string> OwedRewards::AwaitedPurchases() const {
 }
 
 void OwedRewards::Drop(Id id) {
-  if (std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; }) > 0) Store();
+  if (Erase(id)) Store();
 }
 
 void OwedRewards::KeepTransaction(std::string_view transaction_id) {
   if (transaction_id.empty() || HoldsTransaction(transaction_id)) return;
-  entries_.push_back({.id = NextId(), .transaction = std::string(transaction_id)});
-  Store();
+  Add({.id = NextId(), .transaction = std::string(transaction_id)});
 }
 
 bool OwedRewards::HoldsTransaction(std::string_view transaction_id) const {
@@ -150,10 +158,14 @@ bool OwedRewards::HoldsTransaction(std::string_view transaction_id) const {
 }
 
 void OwedRewards::KeepOnlyTransactions(std::span<const std::string> transaction_ids) {
-  const auto is_done = [transaction_ids](const Entry& entry) {
-    return !entry.transaction.empty() && std::ranges::count(transaction_ids, entry.transaction) == 0;
-  };
-  if (std::erase_if(entries_, is_done) > 0) Store();
+  std::vector<Id> done;
+  for (const Entry& entry : entries_) {
+    if (!entry.transaction.empty() && std::ranges::count(transaction_ids, entry.transaction) == 0) {
+      done.push_back(entry.id);
+    }
+  }
+  for (const Id id : done) Erase(id);
+  if (!done.empty()) Store();
 }
 
 std::vector<OwedGrant> OwedRewards::CoinsInSteps(int rewards_amount, std::string_view item_type,
@@ -188,6 +200,13 @@ OwedRewards::Entry OwedRewards::EntryFrom(const JsonReader& json) {
   return entry;
 }
 
+Json OwedRewards::EntryJson(const Entry& entry) {
+  Json stored = Json::Object().Set("Id", entry.id).Set("Grants", Json::ArrayOf(entry.Left(), GrantJson));
+  if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
+  if (!entry.transaction.empty()) stored.Set("Transaction", entry.transaction);
+  return stored;
+}
+
 // Ids count up from 1. Once the count is at the largest it stays there, and each new entry takes the lowest id that no
 // entry holds: no two entries share an id, and the count never overflows.
 OwedRewards::Id OwedRewards::NextId() {
@@ -197,9 +216,24 @@ OwedRewards::Id OwedRewards::NextId() {
   return id;
 }
 
+void OwedRewards::Add(Entry entry) {
+  const Id id = entry.id;
+  entries_.push_back(std::move(entry));
+  places_.emplace(id, std::prev(entries_.end()));
+  Store();
+}
+
+bool OwedRewards::Erase(Id id) {
+  const auto place = places_.find(id);
+  if (place == places_.end()) return false;
+  entries_.erase(place->second);
+  places_.erase(place);
+  return true;
+}
+
 OwedRewards::Entry* OwedRewards::Find(Id id) {
-  const auto entry = std::ranges::find(entries_, id, &Entry::id);
-  return entry == entries_.end() ? nullptr : &*entry;
+  const auto place = places_.find(id);
+  return place == places_.end() ? nullptr : &*place->second;
 }
 
 const OwedRewards::Entry* OwedRewards::Find(Id id) const { return const_cast<OwedRewards*>(this)->Find(id); }
@@ -217,18 +251,28 @@ void OwedRewards::Pay(const OwedGrant& grant) {
   LogError("[Rewards] a {} cannot be given as {}", ToString(grant.type), grant.item_id);
 }
 
+void OwedRewards::InOneCommit(const Action& change) {
+  DataFolder& folder = DataFolder::Instance();
+  if (folder.IsCollecting()) return change();
+  folder.BeginCommit();
+  change();
+  folder.Commit();
+}
+
 void OwedRewards::Store() {
-  Json entries = Json::Array();
-  for (const Entry& entry : entries_) {
-    Json stored =
-        Json::Object().Set("Id", entry.id).Set("Grants", Json::ArrayOf(entry.grants, [](const OwedGrant& grant) {
-                                                 return ToJson(grant);
-                                               }));
-    if (!entry.awaited_purchase.empty()) stored.Set("AwaitedPurchase", entry.awaited_purchase);
-    if (!entry.transaction.empty()) stored.Set("Transaction", entry.transaction);
-    entries.Push(stored);
-  }
-  DataFolder::Instance().Write(kFileName, Json::Object().Set("LastId", last_id_).Set("Entries", entries).Dump());
+  is_changed_ = true;
+  InOneCommit([] {});
+}
+
+std::string OwedRewards::RecordText(const std::list<Entry>& entries, Id last_id) {
+  Json stored = Json::Array();
+  for (const Entry& entry : entries) stored.Push(EntryJson(entry));
+  return Json::Object().Set("LastId", last_id).Set("Entries", std::move(stored)).Dump();
+}
+
+void OwedRewards::Flush() {
+  if (!is_changed_) return;
+  is_changed_ = !DataFolder::Instance().Write(kFileName, RecordText(entries_, last_id_));
   PlayerService::Instance()->Save();
 }
 

@@ -2,20 +2,27 @@
 // with an id, in the commit of the frame that records the claim deciding it. The grants are then paid at their moment,
 // each through the player's or the lives' service with its analytics flow, and each payment shrinks the entry in the
 // same commit as the balance. A start pays whatever is still owed, once, before the first screen. Screens only show.
+// However many payments a frame makes, the record and the player's record are written once, as the frame commits, so
+// that what it costs grows with what is owed, not with its square.
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/container/dependency_container.h"
 #include "core/player/rewards.h"
+#include "platform/base/signal.h"
 #include "platform/services/resource_flow.h"
 
 namespace brim {
 
+class Json;
 class JsonReader;
 
 struct OwedGrant {
@@ -96,19 +103,37 @@ class OwedRewards : public Service<OwedRewards> {
     std::string awaited_purchase;
     // The store transaction whose goods were given, if any.
     std::string transaction;
+    // The grants before this one are paid.
+    std::size_t paid = 0;
+
+    std::span<const OwedGrant> Left() const { return std::span(grants).subspan(paid); }
   };
 
   // An entry as the file holds it; a JsonError for what the game never writes.
   static Entry EntryFrom(const JsonReader& json);
+  static Json EntryJson(const Entry& entry);
+  static std::string RecordText(const std::list<Entry>& entries, Id last_id);
   Id NextId();
+  void Add(Entry entry);
+  // False when no entry has the id.
+  bool Erase(Id id);
   Entry* Find(Id id);
   const Entry* Find(Id id) const;
   void Pay(const OwedGrant& grant);
-  // The entries and the player's record, into the frame's commit.
+  // Runs `change` with all it writes in one commit: the frame's, or outside a frame one of its own, which like every
+  // commit also holds the record that the change leaves (DataFolder::committing).
+  void InOneCommit(const Action& change);
+  // Marks the record changed. It is written once, as the next commit begins: the frame's, or outside a frame at once.
   void Store();
+  // The entries and the player's record, into the commit, if the entries changed.
+  void Flush();
 
-  std::vector<Entry> entries_;
+  // In the order they were owed, which is the order a start pays them in.
+  std::list<Entry> entries_;
+  std::unordered_map<Id, std::list<Entry>::iterator> places_;
   Id last_id_ = 0;
+  bool is_changed_ = false;
+  Subscription committing_;
 };
 
 }  // namespace brim

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/signal.h"
+
 namespace brim {
 
 class FileSystem;
@@ -58,6 +60,10 @@ class DataFolder {
 
   // From here to Commit, writes go to the disk together. The engine brackets every frame, and the quit, with these.
   void BeginCommit() { is_collecting_ = true; }
+  bool IsCollecting() const { return is_collecting_; }
+  // Raised as every commit begins, a frame's, the quit's or a write's of its own outside a frame: a record that changes
+  // many times a frame writes itself here, once, as it now stands, and its writes join the commit.
+  Signal<> committing;
   // Whether every file now holds what was written to it. After a failure the files stay as they were and what they
   // missed goes again with the next commit.
   bool Commit();

@@ -20,6 +20,9 @@ constexpr std::string_view kTemporaryEnding = ".tmp";
 }  // namespace
 
 bool DataFolder::Commit() {
+  // Whoever commits, the records that write themselves once a commit join this one, and only join it.
+  is_collecting_ = true;
+  committing();
   is_collecting_ = false;
   if (pending_.empty()) {
     RunWhatWaitedForTheCommit();

@@ -297,8 +297,18 @@ Json& Json::Set(std::string_view key, const Json& value) {
   return *this;
 }
 
+Json& Json::Set(std::string_view key, Json&& value) {
+  (*value_)[std::string(key)] = std::move(*value.value_);
+  return *this;
+}
+
 Json& Json::Push(const Json& value) {
   value_->push_back(*value.value_);
+  return *this;
+}
+
+Json& Json::Push(Json&& value) {
+  value_->push_back(std::move(*value.value_));
   return *this;
 }
 

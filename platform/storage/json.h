@@ -195,10 +195,12 @@ class Json {
   static Json TaggedObject(std::string_view type);
   static Json TaggedArray(std::string_view type, const Json& array);
 
-  // Adds a member to an object, or replaces it in its place.
+  // Adds a member to an object, or replaces it in its place. A temporary's value is taken over, not copied.
   Json& Set(std::string_view key, const Json& value);
-  // Appends to an array.
+  Json& Set(std::string_view key, Json&& value);
+  // Appends to an array, taking a temporary's value over too.
   Json& Push(const Json& value);
+  Json& Push(Json&& value);
 
   // Compact UTF-8; bytes that are not UTF-8 are replaced.
   std::string Dump() const;

@@ -5,6 +5,7 @@
 #include "platform/services/local/local_analytics.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
+#include "tests/support/cuttable_disk.h"
 #include "tests/support/services_test.h"
 
 namespace brim {
@@ -107,6 +108,37 @@ TEST_F(OwedRewardsTest, APurchaseUnderWayOutlivesAKillUnpaidUntilTheShopSettlesI
   EXPECT_THAT(owed().AwaitedPurchases(), IsEmpty());
 }
 
+TEST_F(OwedRewardsTest, AStartPaysEverythingOwedInOneCommitWhateverItsSize) {
+  const auto disk = std::make_shared<CuttableDisk>();
+  config_.file_system = disk;
+  std::vector<int> changes;
+  for (const int entries : {1, 100}) {
+    SCOPED_TRACE(fmt::format("{} owed", entries));
+    for (int entry = 0; entry < entries; ++entry) owed().Owe({{.amount = 1, .item_type = "end_of_level"}});
+    disk->Arm(std::nullopt);
+    KillAndStart();
+    changes.push_back(disk->changes());
+    EXPECT_EQ(player().GetCurrency(), 100 + entries);
+    EXPECT_EQ(flows_, std::vector<std::string>(entries, "end_of_level 1"));
+    player().SetCurrency(100);
+    player().Save();
+  }
+  EXPECT_EQ(changes[0], changes[1]) << "files replaced by a start with one reward owed and with a hundred";
+}
+
+// A purchase's grants, say, must be on the disk before the store hears that they are: a commit made within a frame
+// holds the record as it stands, and the frame's own commit after it the rest.
+TEST_F(OwedRewardsTest, ACommitMadeWithinAFrameHoldsTheRecordAsItStands) {
+  DataFolder::Instance().BeginCommit();
+  const OwedRewards::Id id = owed().Owe({{.amount = 5, .item_type = "shop"}, {.amount = 7, .item_type = "shop"}});
+  ASSERT_TRUE(DataFolder::Instance().Commit());
+  DataFolder::Instance().BeginCommit();
+  owed().PayNext(id);
+  KillAndStart();
+  EXPECT_EQ(player().GetCurrency(), 112);
+  EXPECT_THAT(flows_, ElementsAre("shop 5", "shop 7"));
+}
+
 // Each holds something that the game never writes. The entry's grant is sound unless the case says otherwise.
 constexpr std::string_view kCoins25 =
     R"({"Type": "Coins", "Amount": 25, "ItemType": "end_of_level", "Reason": "Progression"})";
@@ -169,6 +201,18 @@ TEST_F(OwedRewardsTest, ADamagedRecordIsSetAsideWholeAndNamedAndTheRestOfTheSave
     EXPECT_THAT(DataFolder::Instance().set_aside(), IsEmpty());
     std::filesystem::remove(folder_.path() / "owed_rewards.json.damaged");
   }
+}
+
+// 200,000 grants take 9.4 MB as written by hand, but more than the largest file once written with their names: no
+// payment could ever be recorded, so the record is set aside as it came, before anything in it is paid.
+TEST_F(OwedRewardsTest, ARecordTooLargeToWriteBackIsSetAsideAsItCame) {
+  const std::vector<std::string> grants(200'000, R"({"Type":1,"Amount":1,"ItemType":"","Reason":0})");
+  const std::string text = RecordOf("1", fmt::format(R"({{"Id":1,"Grants":[{}]}})", fmt::join(grants, ",")));
+  WritePlayerFile(OwedRewards::kFileName, text);
+  KillAndStart();
+  EXPECT_EQ(log_.TakeErrors("a record that the game can write back"), 1);
+  EXPECT_EQ(ReadPlayerFile("owed_rewards.json.damaged"), text);
+  EXPECT_THAT(flows_, IsEmpty());
 }
 
 TEST_F(OwedRewardsTest, AtTheLargestIdTheNextEntryTakesTheLowestFreeIdAndTheRecordStaysSound) {

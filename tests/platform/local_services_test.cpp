@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -54,16 +55,29 @@ TEST_F(LocalServicesTest, ASettingsFileThatIsNoFileOfItsOwnIsNamedInTheLog) {
   }
 }
 
-TEST_F(LocalServicesTest, TheAnalyticsFileStaysBounded) {
+TEST_F(LocalServicesTest, TheAnalyticsFileStaysBoundedWhetherEventsComeOneByOneOrAFrameAtOnce) {
   const std::string long_name(LocalAnalytics::kMaxFileBytes / 3, 'x');
-  for (int i = 0; i < 8; ++i) Analytics::Instance().MenuOpened(long_name);
-  Analytics::Instance().LevelStarted(4);
+  for (const bool in_one_frame : {false, true}) {
+    SCOPED_TRACE(in_one_frame ? "in one frame" : "one by one");
+    DataFolder& folder = DataFolder::Instance();
+    folder.Clear();
+    if (in_one_frame) folder.BeginCommit();
+    for (int i = 0; i < 8; ++i) Analytics::Instance().MenuOpened(long_name);
+    Analytics::Instance().LevelStarted(4);
+    if (in_one_frame) {
+      EXPECT_FALSE(folder.Exists(LocalAnalytics::kFileName)) << "written before the frame's end";
+      Step();
+    }
 
-  DataFolder& folder = DataFolder::Instance();
-  EXPECT_LE(folder.SizeOf(LocalAnalytics::kFileName), LocalAnalytics::kMaxFileBytes);
-  EXPECT_LE(folder.SizeOf(LocalAnalytics::kPreviousFileName), LocalAnalytics::kMaxFileBytes);
-  EXPECT_THAT(folder.Read(LocalAnalytics::kFileName).value(),
-              testing::EndsWith("\"event\":\"level_started\",\"parameters\":{\"level\":4}}\n"));
+    // Two of the long lines fit a file: the newest holds the last two and the short one, the one before it two more.
+    const auto lines_of = [&](std::string_view name) { return std::ranges::count(folder.Read(name).value(), '\n'); };
+    EXPECT_EQ(lines_of(LocalAnalytics::kFileName), 3);
+    EXPECT_EQ(lines_of(LocalAnalytics::kPreviousFileName), 2);
+    EXPECT_LE(folder.SizeOf(LocalAnalytics::kFileName), LocalAnalytics::kMaxFileBytes);
+    EXPECT_LE(folder.SizeOf(LocalAnalytics::kPreviousFileName), LocalAnalytics::kMaxFileBytes);
+    EXPECT_THAT(folder.Read(LocalAnalytics::kFileName).value(),
+                testing::EndsWith("\"event\":\"level_started\",\"parameters\":{\"level\":4}}\n"));
+  }
 }
 
 class LocalStoreTest : public TouchTest {

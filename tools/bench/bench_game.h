@@ -37,5 +37,7 @@ void MeasureCampaign();
 // To be run with the allocator's thread cache turned off (see brimtower_figures).
 void MeasureHeapGrowth(const HeapRun& run);
 void MeasureScreens();
+// The start that finds `entries` rewards owed, one grant each.
+void MeasureOwedStart(int entries);
 
 }  // namespace brim

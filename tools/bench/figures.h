@@ -16,6 +16,8 @@ inline constexpr double kDrawCalls = 40;
 // The longest frame while something first opens, drawing aside.
 inline constexpr double kOpening = 16;
 inline constexpr double kStartSeconds = 0.5;
+// Without a window, from the launch to the menu in view, every reward owed paid on the way.
+inline constexpr double kOwedStartSeconds = 1;
 // With software drawing.
 inline constexpr double kFramesASecond = 30;
 // Percent of one core.

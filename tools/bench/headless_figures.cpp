@@ -2,9 +2,11 @@
 //
 // usage: brimtower_figures
 //        brimtower_figures --heap [LEVELS PASSES]
-// The first prints the frame figures. The second plays the campaign five times and prints how much the heap grew from
-// the second pass to the last; given LEVELS and PASSES, it plays only the first LEVELS levels, PASSES times, and also
-// prints the heap in use after each pass: a shorter run for finding what the heap keeps.
+//        brimtower_figures --owed ENTRIES
+// The first prints the frame figures and the start's with many rewards owed. The second plays the campaign five times
+// and prints how much the heap grew from the second pass to the last; given LEVELS and PASSES, it plays only the first
+// LEVELS levels, PASSES times, and also prints the heap in use after each pass: a shorter run for finding what the heap
+// keeps. The third times only the start that finds ENTRIES rewards owed.
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -47,20 +49,29 @@ int ReadCount(std::string_view text) {
   return count;
 }
 
+// A start that finds this many rewards owed stands for a player who lost many runs to a kill.
+constexpr int kManyOwedEntries = 10000;
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
-    const bool heap = !arguments.empty() && std::string_view(arguments[0]) == "--heap";
-    if (!arguments.empty() && !(heap && (arguments.size() == 1 || arguments.size() == 3))) {
-      fmt::print(stderr, "usage: brimtower_figures [--heap [LEVELS PASSES]]\n");
+    const std::string_view option = arguments.empty() ? "" : arguments[0];
+    const bool heap = option == "--heap";
+    const bool owed = option == "--owed" && arguments.size() == 2;
+    if (!arguments.empty() && !owed && !(heap && (arguments.size() == 1 || arguments.size() == 3))) {
+      fmt::print(stderr, "usage: brimtower_figures [--heap [LEVELS PASSES] | --owed ENTRIES]\n");
       return 2;
     }
-    if (!heap) {
+    if (owed) {
+      brim::PrintFigureHeading();
+      brim::MeasureOwedStart(ReadCount(arguments[1]));
+    } else if (!heap) {
       brim::PrintFigureHeading();
       brim::MeasureScreens();
       brim::MeasureCampaign();
+      brim::MeasureOwedStart(kManyOwedEntries);
     } else if (arguments.size() == 1) {
       TurnThreadCacheOff(argv);
       brim::MeasureHeapGrowth({});
