@@ -94,7 +94,7 @@ bool DataFolder::Replace(std::string_view name, std::string_view bytes, bool syn
   std::error_code ignored;
   const bool is_blocked = fs::is_directory(fs::symlink_status(path_ / name, ignored));
   if (files_->Write(temporary, bytes) && files_->Sync(temporary) &&
-      (!is_blocked || SetAside(name, fmt::format("{} is not a file", name))) &&
+      (!is_blocked || SetAside(name, fmt::format("{} is not a file", name), /*is_in_the_way=*/true)) &&
       files_->Rename(temporary, path_ / name)) {
     // The file is whole either way; this only decides which of the two a power cut leaves.
     if (sync_folder) files_->Sync(path_);
@@ -121,7 +121,7 @@ std::string DataFolder::FreeAsideName(std::string_view name) const {
   return FreeAsideName(name, [this](const std::string& aside) { return Exists(aside); });
 }
 
-bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
+bool DataFolder::SetAside(std::string_view name, std::string_view reason, bool is_in_the_way) {
   std::string aside = FreeAsideName(name);
   if (Exists(name) && !Rename(name, aside)) {
     LogError("{}. It could not be set aside, and will not be overwritten.", reason);
@@ -130,7 +130,7 @@ bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
   }
   LogError("{}. It was set aside as {}.", reason, aside);
   stuck_.erase(std::string(name));
-  if (Exists(aside)) set_aside_.push_back({std::string(name), std::move(aside)});
+  if (Exists(aside)) set_aside_.push_back({std::string(name), std::move(aside), is_in_the_way});
   return true;
 }
 

@@ -81,8 +81,9 @@ class DataFolder {
   bool Append(std::string_view name, std::string_view bytes);
   bool Rename(std::string_view from, std::string_view to);
   // Moves the file to the first free one of "NAME.damaged", "NAME.damaged-2" and so on. Until that has worked, the
-  // file is not written to.
-  bool SetAside(std::string_view name, std::string_view reason);
+  // file is not written to. `is_in_the_way` says that what is moved was never the game's file but stood where a new one
+  // goes, which then takes its place.
+  bool SetAside(std::string_view name, std::string_view reason, bool is_in_the_way = false);
   // The first of those names for which `is_taken` is false.
   static std::string FreeAsideName(std::string_view name, const std::function<bool(const std::string&)>& is_taken);
   // Copies the file, as it is now, to the first free one of those names, for a file of which only a part is damaged
@@ -97,6 +98,8 @@ class DataFolder {
   struct SetAsideFile {
     std::string name;
     std::string aside;
+    // A folder that stood where the file was written: nothing of the file was lost.
+    bool was_in_the_way = false;
   };
   // The files set aside so far in this run, in that order, so that the player can be told.
   const std::vector<SetAsideFile>& set_aside() const { return set_aside_; }

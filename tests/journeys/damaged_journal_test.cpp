@@ -49,7 +49,8 @@ TEST_F(DamagedJournalTest, OneWhoseSaveIsBlockedByAFolderIsAppliedAndTheGameGoes
 
   Start();
   EXPECT_EQ(log_.TakeErrors("It was set aside as player_data.json.damaged"), 1);
-  EXPECT_TRUE(Sees("The old file was kept as player_data.json.damaged."));
+  EXPECT_TRUE(Sees("A folder in the place of player_data.json was kept as player_data.json.damaged."));
+  EXPECT_FALSE(Sees("could not be read")) << "the saved game itself was put in place";
   // Leaving the level is a save point.
   SetFocus(false);
   SetFocus(true);

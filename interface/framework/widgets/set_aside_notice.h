@@ -17,8 +17,9 @@ class SetAsideNotice final : public Component {
   static constexpr float kShowSeconds = 8;
 
   // The words for these files, naming each under which it was kept; empty when there are none. The save comes first,
-  // as what the player misses most. The first line says what happened, the next where the files were kept. The one
-  // place of this text.
+  // as what the player misses most. The first line says what happened, the next where the files were kept; a folder
+  // that stood where a file was written, which cost nothing, has a line of its own after them. The one place of this
+  // text.
   static std::string TextFor(const std::vector<DataFolder::SetAsideFile>& files);
   // Whether one is speaking now, so that another notice can wait its turn.
   static bool IsSpeaking();
