@@ -26,6 +26,7 @@ namespace brim {
 constexpr double kSecondsAfterThePress = 1;
 constexpr double kSettleSeconds = 2;
 constexpr std::string_view kStarterPack = "com.torvexa.brimtower.starter_pack";
+constexpr std::string_view kAdvertFreeShop = "com.torvexa.brimtower.no_ads";
 constexpr std::string_view kCoinPack = "com.torvexa.brimtower.coins_1";
 constexpr int kShortAdvertSeconds = 1;
 constexpr int kManySessions = 1000;

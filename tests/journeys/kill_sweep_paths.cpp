@@ -117,6 +117,12 @@ const RewardPath kPaths[] = {
      .reach = [](KillSweep& t) { t.AskToBuyInTheShop("com.torvexa.brimtower.royal_bundle"); },
      // It takes the starter pack off sale for good.
      .tap = "ConfirmPurchase"},
+    {.name = "AdvertFreeShop",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(5); },
+     .reach = [](KillSweep& t) { t.AskToBuyInTheShop(kAdvertFreeShop); },
+     // Not a consumable: the store keeps it as owned.
+     .tap = "ConfirmPurchase",
+     .still_claimable = [](KillSweep&) { return !KillSweep::StoreOwns(kAdvertFreeShop); }},
     {.name = "LuckyLivesOffer",
      .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(19); },
      .reach =
@@ -129,6 +135,21 @@ const RewardPath kPaths[] = {
            t.RunUntil([&t] { return t.CanTap("LuckyLives/Open"); }, "the lucky lives");
            t.Tap("LuckyLives/Open");
            t.Tap("LuckyLivesOffer/Buy");
+         },
+     .tap = "ConfirmPurchase"},
+    {.name = "GoldenPotOffer",
+     .prepare = [](KillSweep& t) { t.PrepareReturningPlayer(19); },
+     .reach =
+         [](KillSweep& t) {
+           t.InMenu();
+           // The pot opens at the next session after the day's third spending.
+           for (int i = 0; i < 3; ++i) KillSweep::player().DecreaseCurrency(10, "test", "test");
+           KillSweep::player().Save();
+           t.Quit();
+           t.InMenu();
+           t.RunUntil([&t] { return t.CanTap("GoldenPot/Open"); }, "the golden pot");
+           t.Tap("GoldenPot/Open");
+           t.Tap("GoldenPotOffer/Buy");
          },
      .tap = "ConfirmPurchase"},
     {.name = "FailOffer",
