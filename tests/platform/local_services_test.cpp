@@ -194,6 +194,9 @@ TEST_F(LocalStoreTest, ADamagedRecordIsSetAsideAndStrangeTransactionsAreSkipped)
                           {"transaction": "2", "product": "coins"}, {"transaction": "2", "product": "pass"}],
            "last_transaction": 2})",
        false, 3},
+      // The count at its largest goes on from 1.
+      {R"({"unfinished": [{"transaction": "2", "product": "coins"}], "last_transaction": 9223372036854775807})", false,
+       0},
   };
   const std::vector<StoreTransaction> kKept = {{"2", "coins"}};
   for (const auto& [record, is_damaged, skipped] : kCases) {
@@ -209,6 +212,10 @@ TEST_F(LocalStoreTest, ADamagedRecordIsSetAsideAndStrangeTransactionsAreSkipped)
     Ask("pass");
     Choose("ConfirmPurchase");
     EXPECT_THAT(Heard(), ElementsAre("initiated", "bought pass", "finished"));
+    const std::vector<StoreTransaction>& now = Store::Instance().UnfinishedTransactions();
+    ASSERT_EQ(now.size(), kept.size() + 1);
+    EXPECT_THAT(now.back().id, testing::MatchesRegex("[1-9][0-9]*"));
+    EXPECT_EQ(std::ranges::count(now, now.back().id, &StoreTransaction::id), 1);
   }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/services/local/local_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/base/log.h"
@@ -183,10 +185,12 @@ class LocalStore final : public Store {
     return transaction;
   }
 
+  // At the largest the count starts again from 1, past the ids still unfinished, and so never overflows.
   std::string NewTransactionId() {
     std::string id;
     do {
-      id = std::to_string(++last_transaction_);
+      last_transaction_ = last_transaction_ < std::numeric_limits<std::int64_t>::max() ? last_transaction_ + 1 : 1;
+      id = std::to_string(last_transaction_);
     } while (std::ranges::count(unfinished_, id, &StoreTransaction::id) > 0);
     return id;
   }
