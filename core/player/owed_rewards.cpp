@@ -261,7 +261,9 @@ void OwedRewards::InOneCommit(const Action& change) {
 
 void OwedRewards::Store() {
   is_changed_ = true;
-  InOneCommit([] {});
+  // Outside a frame, a commit of its own, which writes the record as it begins.
+  DataFolder& folder = DataFolder::Instance();
+  if (!folder.IsCollecting()) folder.Commit();
 }
 
 std::string OwedRewards::RecordText(const std::list<Entry>& entries, Id last_id) {
