@@ -192,6 +192,8 @@ class ProductData : public ProductDefinition {
   // With the store's transaction when the store charged.
   void OnPurchasePricePaidSuccessfully(std::string_view transaction_id = {});
   void OnErrorPayingPurchasePrice();
+  // Grants, counts, keeps the transaction and saves: what a paid purchase gives, now or at a later start.
+  GrantedRewards GivePurchase(std::string_view transaction_id);
   GrantedRewards GrantRewards() const;
   void RecordPurchase();
   void DisableRelatedProducts();

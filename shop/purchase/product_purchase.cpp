@@ -95,12 +95,7 @@ ProductData::Payment ProductData::EndPayment() {
 
 void ProductData::OnPurchasePricePaidSuccessfully(std::string_view transaction_id) {
   const Payment payment = EndPayment();
-  const GrantedRewards granted = GrantRewards();
-  RecordPurchase();
-  if (limitations_) limitations_->OnProductPurchased();
-  Shop().SettleTransaction(transaction_id);
-  SaveWhatWasBought();
-
+  const GrantedRewards granted = GivePurchase(transaction_id);
   Invoke(payment.on_success);
   OnPurchaseSuccess(*this);
   IAPResultPopup* popup = Shop().TryShowIAPResultPopup(/*is_success=*/true);
@@ -124,12 +119,17 @@ ProductData::GrantedRewards ProductData::RestorePurchase() {
 }
 
 ProductData::GrantedRewards ProductData::DeliverPurchase(std::string_view transaction_id) {
+  GrantedRewards granted = GivePurchase(transaction_id);
+  OnPurchaseSuccess(*this);
+  return granted;
+}
+
+ProductData::GrantedRewards ProductData::GivePurchase(std::string_view transaction_id) {
   GrantedRewards granted = GrantRewards();
   RecordPurchase();
   if (limitations_) limitations_->OnProductPurchased();
   Shop().SettleTransaction(transaction_id);
   SaveWhatWasBought();
-  OnPurchaseSuccess(*this);
   return granted;
 }
 
